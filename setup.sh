@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds Welo and then runs it or its tests.
+#   ./setup.sh run    build and start the program
+#   ./setup.sh test   build and run every test, also under the sanitizers
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PAKETE=(build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+        qt6-base-dev qt6-multimedia-dev fonts-liberation2)
+
+als_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+pakete_installieren() {
+  local fehlend=()
+  for p in "${PAKETE[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+  done
+  if [ ${#fehlend[@]} -gt 0 ]; then
+    als_root apt-get update
+    als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${fehlend[@]}"
+  fi
+}
+
+bauen() {  # directory, extra cmake options...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    pakete_installieren
+    bauen build -DWELO_TESTS=OFF
+    echo "Gebaut: die Bibliotheken des Kartenspiels. Das Spielfenster gibt es noch nicht."
+    ;;
+  test)
+    pakete_installieren
+    bauen build
+    (cd build && ctest --output-on-failure --parallel "$(nproc)")
+    bauen build-sanitize -DWELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    (cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
