@@ -1,0 +1,357 @@
+#include "logic/dd_suche.h"
+
+#include <bit>
+
+namespace {
+
+// Rank order within a suit as the tricks are won; the jack is left out of
+// the suits except in null.
+constexpr BLATT Farbfolge[7] = {Sieben, Acht, Neun, Dame, Koenig, Zehn, As};
+constexpr BLATT Nullfolge[8] = {Sieben, Acht, Neun, Zehn, Bube, Dame, Koenig, As};
+constexpr int Unbekannt = 255;
+
+int Niedrigstes(uint32_t maske) { return std::countr_zero(maske); }
+
+}  // namespace
+
+void DD_KARTENBILD::Setzen(short t) {
+  trumpf = t;
+  for (signed char& b : bit) b = -1;
+  for (uint32_t& m : gruppen_maske) m = 0;
+  int n = 0;
+  auto legen = [&](FARBE f, BLATT b, int g) {
+    const KARTE k = Karte(f, b);
+    karte[n] = k;
+    bit[k] = static_cast<signed char>(n);
+    gruppe[n] = static_cast<signed char>(g);
+    gruppen_maske[g] |= 1u << n;
+    augen[n] = static_cast<signed char>(Augen(k));
+    ++n;
+  };
+  if (t == 7) {
+    for (int f = Kreuz; f <= Karo; ++f)
+      for (BLATT b : Nullfolge) legen(static_cast<FARBE>(f), b, f - 1);
+    trumpf_maske = 0;
+    return;
+  }
+  // Side suits first, then the trump suit (suit games), then the jacks from
+  // Karo up to Kreuz: the trumps end up as the topmost run of bits.
+  int g = 0;
+  for (int f = Kreuz; f <= Karo; ++f) {
+    if (f == t) continue;
+    for (BLATT b : Farbfolge) legen(static_cast<FARBE>(f), b, g);
+    ++g;
+  }
+  const int erster_trumpf = n;
+  if (t >= Kreuz && t <= Karo)
+    for (BLATT b : Farbfolge) legen(static_cast<FARBE>(t), b, g);
+  for (int f = Karo; f >= Kreuz; --f) legen(static_cast<FARBE>(f), Bube, g);
+  trumpf_maske = ~0u << erster_trumpf;
+}
+
+DD_SUCHE::DD_SUCHE() : tabelle_(std::size_t{1} << Tabellen_Bits) {
+  for (EINTRAG& e : tabelle_) e.generation = 0;
+  bild_.Setzen(5);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 256; ++j) augen_byte_[i][j] = 0;
+}
+
+void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
+  if (trumpf != bild_.trumpf) bild_.Setzen(trumpf);
+  alleinspieler_ = alleinspieler;
+  mass_ = mass;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 256; ++j) {
+      int summe = 0;
+      for (int b = 0; b < 8; ++b)
+        if (j & (1 << b)) summe += bild_.augen[8 * i + b];
+      augen_byte_[i][j] = static_cast<uint8_t>(summe);
+    }
+  if (++generation_ == 0) {
+    for (EINTRAG& e : tabelle_) e.generation = 0;
+    generation_ = 1;
+  }
+}
+
+void DD_SUCHE::Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, int ausspieler) {
+  for (int i = 0; i < 3; ++i) hand_[i] = hand[i];
+  im_stich_ = im_stich;
+  for (int i = 0; i < 3; ++i) stich_[i] = i < im_stich ? stich[i] : -1;
+  anspieler_ = ausspieler;
+}
+
+int DD_SUCHE::Augen_Summe(uint32_t maske) const {
+  return augen_byte_[0][maske & 255] + augen_byte_[1][(maske >> 8) & 255] +
+         augen_byte_[2][(maske >> 16) & 255] + augen_byte_[3][maske >> 24];
+}
+
+bool DD_SUCHE::Max_Spieler(int spieler) const {
+  return (spieler == alleinspieler_) == (mass_ != DD_Stiche_Gegen);
+}
+
+int DD_SUCHE::Gewinn(int sieger) const {
+  if (sieger != alleinspieler_) return 0;
+  if (mass_ != DD_Augen_Allein) return 1;
+  return bild_.augen[stich_[0]] + bild_.augen[stich_[1]] + bild_.augen[stich_[2]];
+}
+
+int DD_SUCHE::Hoechstwert() const {
+  const uint32_t alle = hand_[0] | hand_[1] | hand_[2];
+  if (mass_ == DD_Augen_Allein) return Augen_Summe(alle);
+  return std::popcount(hand_[anspieler_]);
+}
+
+bool DD_SUCHE::Sticht(int karte, int gegen) const {
+  return karte > gegen &&
+         (bild_.gruppe[karte] == bild_.gruppe[gegen] || (bild_.trumpf_maske >> karte & 1u));
+}
+
+int DD_SUCHE::Sieger_Stufe(int anzahl) const {
+  int sieger = 0;
+  for (int s = 1; s < anzahl; ++s)
+    if (Sticht(stich_[s], stich_[sieger])) sieger = s;
+  return sieger;
+}
+
+int DD_SUCHE::Wert() {
+  int unten = 0;
+  int oben = Hoechstwert_Stellung();
+  int g = oben / 2;
+  while (unten < oben) {
+    const int beta = g == unten ? g + 1 : g;
+    g = Nullfenster(beta);
+    if (g < beta)
+      oben = g;
+    else
+      unten = g;
+  }
+  return g;
+}
+
+bool DD_SUCHE::Erreicht(int ziel) {
+  if (ziel <= 0) return true;
+  return Nullfenster(ziel) >= ziel;
+}
+
+int DD_SUCHE::Wert_Nach(int karte) {
+  const int spieler = (anspieler_ + im_stich_) % 3;
+  uint32_t hand[3] = {hand_[0], hand_[1], hand_[2]};
+  int stich[3] = {stich_[0], stich_[1], stich_[2]};
+  const int im_stich = im_stich_;
+  const int ausspieler = anspieler_;
+
+  hand_[spieler] &= ~(1u << karte);
+  stich_[im_stich_] = karte;
+  int wert;
+  if (im_stich_ == 2) {
+    const int sieger = (anspieler_ + Sieger_Stufe(3)) % 3;
+    const int g = Gewinn(sieger);
+    anspieler_ = sieger;
+    im_stich_ = 0;
+    wert = g + Wert();
+  } else {
+    ++im_stich_;
+    wert = Wert();
+  }
+  Stellung_Setzen(hand, stich, im_stich, ausspieler);
+  return wert;
+}
+
+int DD_SUCHE::Hoechstwert_Stellung() const {
+  if (mass_ != DD_Augen_Allein) return std::popcount(hand_[(anspieler_ + im_stich_) % 3]);
+  int summe = Augen_Summe(hand_[0] | hand_[1] | hand_[2]);
+  for (int s = 0; s < im_stich_; ++s) summe += bild_.augen[stich_[s]];
+  return summe;
+}
+
+int DD_SUCHE::Nullfenster(int beta) {
+  if (im_stich_ == 0) return Stich_Beginn(beta);
+  return Zug(im_stich_, beta, nullptr, -1);
+}
+
+int DD_SUCHE::Letzter_Stich() {
+  for (int s = 0; s < 3; ++s) stich_[s] = Niedrigstes(hand_[(anspieler_ + s) % 3]);
+  return Gewinn((anspieler_ + Sieger_Stufe(3)) % 3);
+}
+
+int DD_SUCHE::Stich_Beginn(int beta) {
+  ++knoten_;
+  const int n = std::popcount(hand_[anspieler_]);
+  if (n == 0) return 0;
+  const int hoechst = Hoechstwert();
+  if (beta <= 0) return 0;
+  if (beta > hoechst) return hoechst;
+  if (n == 1) return Letzter_Stich();
+
+  int hinweis = -1;
+  if (const EINTRAG* e = Nachschlagen()) {
+    if (e->unten >= beta) return e->unten;
+    if (e->oben < beta) return e->oben;
+    hinweis = e->bester;
+  }
+  int bester = -1;
+  const int wert = Zug(0, beta, &bester, hinweis);
+  Speichern(wert, beta, bester, hoechst);
+  return wert;
+}
+
+int DD_SUCHE::Zug(int stufe, int beta, int* bester, int hinweis) {
+  const int spieler = (anspieler_ + stufe) % 3;
+  int karten[10];
+  const int anzahl = Ordnen(spieler, stufe, karten, hinweis);
+  const bool max = Max_Spieler(spieler);
+  int best = max ? -1 : Unbekannt;
+  for (int i = 0; i < anzahl; ++i) {
+    const int k = karten[i];
+    hand_[spieler] &= ~(1u << k);
+    stich_[stufe] = k;
+    const int wert = stufe == 2 ? Stich_Auswerten(beta) : Zug(stufe + 1, beta, nullptr, -1);
+    hand_[spieler] |= 1u << k;
+    if (max ? wert > best : wert < best) {
+      best = wert;
+      if (bester) *bester = k;
+    }
+    if (max ? best >= beta : best < beta) break;
+  }
+  return best;
+}
+
+int DD_SUCHE::Stich_Auswerten(int beta) {
+  const int ausspieler = anspieler_;
+  const int sieger = (ausspieler + Sieger_Stufe(3)) % 3;
+  const int g = Gewinn(sieger);
+  const int stich[3] = {stich_[0], stich_[1], stich_[2]};
+  anspieler_ = sieger;
+  const int wert = g + Stich_Beginn(beta - g);
+  anspieler_ = ausspieler;
+  for (int s = 0; s < 3; ++s) stich_[s] = stich[s];
+  return wert;
+}
+
+uint32_t DD_SUCHE::Legale(int spieler, int stufe) const {
+  const uint32_t hand = hand_[spieler];
+  if (stufe == 0) return hand;
+  const uint32_t bedienen = hand & bild_.gruppen_maske[bild_.gruppe[stich_[0]]];
+  return bedienen ? bedienen : hand;
+}
+
+int DD_SUCHE::Zugliste(int karten[10], bool merge) const {
+  const int spieler = (anspieler_ + im_stich_) % 3;
+  uint32_t legal = Legale(spieler, im_stich_);
+  if (merge) legal = Vertreter(legal, im_stich_);
+  int n = 0;
+  for (; legal; legal &= legal - 1) karten[n++] = Niedrigstes(legal);
+  return n;
+}
+
+uint32_t DD_SUCHE::Vertreter(uint32_t legal, int stufe) const {
+  // A card is dropped when the next lower card still out in its suit is the
+  // player's own and counts the same: the two then win and lose the same tricks.
+  uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
+  for (int s = 0; s < stufe; ++s) draussen |= 1u << stich_[s];
+  const bool augen_zaehlen = mass_ == DD_Augen_Allein;
+  uint32_t ergebnis = 0;
+  for (uint32_t rest = legal; rest; rest &= rest - 1) {
+    const int k = Niedrigstes(rest);
+    const uint32_t darunter = draussen & bild_.gruppen_maske[bild_.gruppe[k]] & ((1u << k) - 1);
+    if (darunter) {
+      const int vorher = 31 - std::countl_zero(darunter);
+      if ((legal >> vorher & 1u) && (!augen_zaehlen || bild_.augen[vorher] == bild_.augen[k])) continue;
+    }
+    ergebnis |= 1u << k;
+  }
+  return ergebnis;
+}
+
+int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const {
+  const uint32_t legal = Vertreter(Legale(spieler, stufe), stufe);
+  const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
+  int wert[10];
+  int n = 0;
+  for (uint32_t rest = legal; rest; rest &= rest - 1) {
+    const int k = Niedrigstes(rest);
+    const int w = k == hinweis ? 1 << 20 : Bewertung(spieler, stufe, k, draussen);
+    int i = n++;
+    for (; i > 0 && wert[i - 1] < w; --i) {
+      wert[i] = wert[i - 1];
+      karten[i] = karten[i - 1];
+    }
+    wert[i] = w;
+    karten[i] = k;
+  }
+  return n;
+}
+
+int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const {
+  const bool will_allein = Max_Spieler(spieler);  // wants the declarer to take the trick
+  const bool ist_allein = spieler == alleinspieler_;
+  const int g = bild_.gruppe[k];
+  const uint32_t gruppe = bild_.gruppen_maske[g];
+  const int staerke = k - Niedrigstes(gruppe) + ((bild_.trumpf_maske >> k & 1u) ? 12 : 0);
+  const int augen = mass_ == DD_Augen_Allein ? bild_.augen[k] : 0;
+  if (stufe == 0) {
+    const bool oben = (draussen & gruppe & ~((2u << k) - 1)) == 0;
+    if (will_allein == ist_allein) {
+      // Wants to win with its own side: lead the cards that hold the trick.
+      return (oben ? 100 : 0) + (ist_allein && (bild_.trumpf_maske >> k & 1u) ? 30 : 0) + augen - staerke / 4;
+    }
+    // Null: the declarer leads under the defenders, they lead under him.
+    const uint32_t andere = ist_allein ? (draussen & ~hand_[spieler]) : hand_[alleinspieler_];
+    const bool drunter = (andere & gruppe & ~((2u << k) - 1)) != 0;
+    return (drunter ? 100 : 0) - staerke;
+  }
+  const int sieger = Sieger_Stufe(stufe);
+  const bool sticht = Sticht(k, stich_[sieger]);
+  const int sieger_seat = sticht ? spieler : (anspieler_ + sieger) % 3;
+  const bool gewuenscht = (sieger_seat == alleinspieler_) == will_allein;
+  if (!gewuenscht) return -4 * augen - staerke;
+  if (sticht) return 1000 - 4 * staerke + augen;
+  return 1000 + 4 * augen + (mass_ == DD_Augen_Allein ? -staerke : staerke);
+}
+
+const DD_SUCHE::EINTRAG* DD_SUCHE::Nachschlagen() const {
+  const std::size_t i = Index();
+  for (std::size_t j = i; j < i + 2; ++j) {
+    const EINTRAG& e = tabelle_[j];
+    if (e.generation == generation_ && e.anspieler == anspieler_ && e.hand[0] == hand_[0] &&
+        e.hand[1] == hand_[1] && e.hand[2] == hand_[2])
+      return &e;
+  }
+  return nullptr;
+}
+
+void DD_SUCHE::Speichern(int wert, int beta, int bester, int hoechst) {
+  const std::size_t i = Index();
+  EINTRAG* ziel = nullptr;
+  for (std::size_t j = i; j < i + 2 && !ziel; ++j) {
+    EINTRAG& e = tabelle_[j];
+    if (e.generation == generation_ && e.anspieler == anspieler_ && e.hand[0] == hand_[0] &&
+        e.hand[1] == hand_[1] && e.hand[2] == hand_[2])
+      ziel = &e;
+  }
+  if (!ziel) {
+    // The first slot keeps the larger positions, the second takes any.
+    EINTRAG& erster = tabelle_[i];
+    const int tiefe = std::popcount(hand_[0] | hand_[1] | hand_[2]);
+    const bool frei = erster.generation != generation_ ||
+                      std::popcount(erster.hand[0] | erster.hand[1] | erster.hand[2]) <= tiefe;
+    ziel = frei ? &erster : &tabelle_[i + 1];
+    for (int s = 0; s < 3; ++s) ziel->hand[s] = hand_[s];
+    ziel->generation = generation_;
+    ziel->anspieler = static_cast<uint8_t>(anspieler_);
+    ziel->unten = 0;
+    ziel->oben = static_cast<uint8_t>(hoechst);
+  }
+  if (wert >= beta) {
+    if (wert > ziel->unten) ziel->unten = static_cast<uint8_t>(wert);
+  } else if (wert < ziel->oben) {
+    ziel->oben = static_cast<uint8_t>(wert);
+  }
+  ziel->bester = static_cast<uint8_t>(bester);
+}
+
+std::size_t DD_SUCHE::Index() const {
+  const uint64_t a = (static_cast<uint64_t>(hand_[0]) << 32 | hand_[1]) * 0x9E3779B97F4A7C15ull;
+  const uint64_t b = (static_cast<uint64_t>(hand_[2]) << 2 | static_cast<uint64_t>(anspieler_)) * 0xC2B2AE3D27D4EB4Full;
+  return static_cast<std::size_t>((a ^ b) >> (64 - Tabellen_Bits)) & ~std::size_t{1};
+}

@@ -1,0 +1,102 @@
+// The search behind the double-dummy solver: every card known, both sides
+// play perfectly. Cards are bits of a 32-bit mask laid out per game kind so
+// that each suit to follow is one contiguous run of bits in rank order and the
+// trumps are the topmost run; the trick winner and the legal cards then come
+// from plain mask arithmetic.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/karten.h"
+
+// What the search counts and which side wants it high.
+enum DD_MASS {
+  DD_Augen_Allein = 0,   // card points the declarer takes; the declarer maximises
+  DD_Stiche_Allein = 1,  // tricks the declarer takes; the declarer maximises
+  DD_Stiche_Gegen = 2    // tricks the declarer takes; the defenders maximise (null)
+};
+
+// The cards of one game kind as bits.
+struct DD_KARTENBILD {
+  short trumpf = 0;               // 1-4 suit, 5 grand, 6 grand ouvert, 7 null
+  KARTE karte[32] = {};           // bit -> card
+  signed char bit[49] = {};       // card -> bit, -1 for no card
+  signed char gruppe[32] = {};    // bit -> suit to follow (0..4)
+  uint32_t gruppen_maske[5] = {};
+  uint32_t trumpf_maske = 0;      // the trumps; 0 in null
+  signed char augen[32] = {};
+
+  void Setzen(short trumpf);
+};
+
+class DD_SUCHE {
+ public:
+  DD_SUCHE();
+
+  // Starts a game: kind, declarer seat and what is counted. Cached results of
+  // another game or measure are dropped.
+  void Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass);
+  const DD_KARTENBILD& Bild() const { return bild_; }
+
+  // Position: three hands (bits by seat), the cards of the trick so far in
+  // playing order (bits, count 0-2) and the seat that led it.
+  void Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, int ausspieler);
+
+  // Exact value of the measure over the rest of the game (current trick
+  // included) with best play of both sides.
+  int Wert();
+  // True if the maximising side can make the measure reach at least ziel.
+  bool Erreicht(int ziel);
+  // Exact value after the player to move plays the given card (a bit).
+  int Wert_Nach(int karte);
+  // The legal cards (bits) of the player to move, one per class of
+  // equivalent cards when merge is set.
+  int Zugliste(int karten[10], bool merge) const;
+
+  long Knoten() const { return knoten_; }
+
+ private:
+  struct EINTRAG {
+    uint32_t hand[3];
+    uint16_t generation;
+    uint8_t anspieler;
+    uint8_t unten;
+    uint8_t oben;
+    uint8_t bester;
+  };
+  static constexpr int Tabellen_Bits = 18;
+
+  int Nullfenster(int beta);
+  int Stich_Beginn(int beta);
+  int Zug(int stufe, int beta, int* bester, int hinweis);
+  int Stich_Auswerten(int beta);
+  int Letzter_Stich();
+  bool Sticht(int karte, int gegen) const;
+  int Sieger_Stufe(int anzahl) const;
+  uint32_t Legale(int spieler, int stufe) const;
+  uint32_t Vertreter(uint32_t legal, int stufe) const;
+  int Ordnen(int spieler, int stufe, int karten[10], int hinweis) const;
+  int Bewertung(int spieler, int stufe, int karte, uint32_t draussen) const;
+  bool Max_Spieler(int spieler) const;
+  int Gewinn(int sieger) const;
+  int Hoechstwert() const;
+  int Hoechstwert_Stellung() const;
+  int Augen_Summe(uint32_t maske) const;
+  std::size_t Index() const;
+  const EINTRAG* Nachschlagen() const;
+  void Speichern(int wert, int beta, int bester, int hoechst);
+
+  DD_KARTENBILD bild_;
+  int alleinspieler_ = 1;
+  DD_MASS mass_ = DD_Augen_Allein;
+  uint32_t hand_[3] = {};
+  int stich_[3] = {};
+  int im_stich_ = 0;
+  int anspieler_ = 1;
+  uint16_t generation_ = 0;
+  std::vector<EINTRAG> tabelle_;
+  uint8_t augen_byte_[4][256];
+  long knoten_ = 0;
+};
