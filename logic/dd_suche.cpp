@@ -57,7 +57,9 @@ DD_SUCHE::DD_SUCHE() : tabelle_(std::size_t{1} << Tabellen_Bits) {
 }
 
 void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
-  if (trumpf != bild_.trumpf) bild_.Setzen(trumpf);
+  // Stored results stay valid across deals: a position is known by its hands.
+  if (generation_ != 0 && trumpf == bild_.trumpf && alleinspieler == alleinspieler_ && mass == mass_) return;
+  bild_.Setzen(trumpf);
   alleinspieler_ = alleinspieler;
   mass_ = mass;
   for (int i = 0; i < 4; ++i)
