@@ -1,0 +1,108 @@
+// Solver time per question from the first trick of a full deal, one core.
+// The deals are seeded; the declarer is the seat best suited to the game
+// (most trumps, in null the lowest cards), so the questions are the ones a
+// game actually asks.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "logic/doppeldummy.h"
+#include "ovalis/zufall.h"
+
+namespace {
+
+constexpr int Anzahl_Geben = 300;
+
+enum FRAGE { Frage_61, Frage_90, Frage_Alle_Stiche, Frage_Ohne_Stich, Frage_Augen };
+
+int Eignung(KARTE k, SPIELART::TRUMPF trumpf) {
+  if (trumpf == SPIELART::Null) return 9 - (Blatt(k) == Zehn ? 3 : Blatt(k) > Zehn ? Blatt(k) - 1 : Blatt(k));
+  if (Blatt(k) == Bube) return 20;
+  if (static_cast<int>(Farbe(k)) == trumpf) return 10;
+  return Blatt(k) >= Zehn ? 5 : 0;
+}
+
+std::vector<DD_STELLUNG> Geben(SPIELART::TRUMPF trumpf) {
+  std::vector<DD_STELLUNG> stellungen;
+  for (int n = 0; n < Anzahl_Geben; ++n) {
+    Random_Seed(static_cast<std::uint32_t>(1000 + n));
+    std::vector<KARTE> deck;
+    for (int f = Kreuz; f <= Karo; ++f)
+      for (int b = Sieben; b <= As; ++b) deck.push_back(Karte(static_cast<FARBE>(f), static_cast<BLATT>(b)));
+    for (int i = 31; i > 0; --i) std::swap(deck[i], deck[Random_Get(static_cast<short>(i + 1))]);
+    DD_STELLUNG s;
+    s.Trumpf = trumpf;
+    s.Ausspieler = Vorhand;
+    int beste = -1;
+    for (int p = 0; p < 3; ++p) {
+      int eignung = 0;
+      for (int i = 0; i < 10; ++i) {
+        s.Blatt[p].Add(deck[10 * p + i]);
+        eignung += Eignung(deck[10 * p + i], trumpf);
+      }
+      if (eignung > beste) {
+        beste = eignung;
+        s.Alleinspieler = static_cast<POSITION>(p);
+      }
+    }
+    s.Augen[Alleinspieler] = static_cast<short>(Augen(deck[30]) + Augen(deck[31]));
+    stellungen.push_back(s);
+  }
+  return stellungen;
+}
+
+int Fragen(DOPPELDUMMY& loeser, const DD_STELLUNG& s, FRAGE frage) {
+  switch (frage) {
+    case Frage_61: return loeser.Erreicht_Augen(s, 61);
+    case Frage_90: return loeser.Erreicht_Augen(s, 90);
+    case Frage_Alle_Stiche: return loeser.Alle_Stiche(s);
+    case Frage_Ohne_Stich: return loeser.Ohne_Stich(s);
+    case Frage_Augen: return loeser.Beste_Augen(s);
+  }
+  return -1;
+}
+
+void Loeser_Frage(benchmark::State& state) {
+  const auto trumpf = static_cast<SPIELART::TRUMPF>(state.range(0));
+  const auto frage = static_cast<FRAGE>(state.range(1));
+  const std::vector<DD_STELLUNG> stellungen = Geben(trumpf);
+  DOPPELDUMMY loeser;
+  std::size_t i = 0;
+  long ja = 0;
+  double laengste = 0;
+  long knoten = loeser.Knoten();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const int antwort = Fragen(loeser, stellungen[i], frage);
+    const std::chrono::duration<double, std::milli> dauer = std::chrono::steady_clock::now() - start;
+    laengste = std::max(laengste, dauer.count());
+    benchmark::DoNotOptimize(antwort);
+    ja += antwort > 0 && frage != Frage_Augen ? 1 : 0;
+    i = (i + 1) % stellungen.size();
+  }
+  state.counters["laengste_ms"] = laengste;
+  state.counters["knoten"] = benchmark::Counter(static_cast<double>(loeser.Knoten() - knoten), benchmark::Counter::kAvgIterations);
+  if (frage != Frage_Augen) state.counters["ja_anteil"] = static_cast<double>(ja) / static_cast<double>(state.iterations());
+}
+
+void Argumente(benchmark::internal::Benchmark* b) {
+  for (int trumpf : {1, 4, 5}) {
+    b->Args({trumpf, Frage_61});
+    b->Args({trumpf, Frage_90});
+    b->Args({trumpf, Frage_Alle_Stiche});
+    b->Args({trumpf, Frage_Augen});
+  }
+  b->Args({6, Frage_Alle_Stiche});
+  b->Args({7, Frage_Ohne_Stich});
+  b->ArgNames({"trumpf", "frage"});
+  b->Unit(benchmark::kMillisecond);
+  b->Iterations(Anzahl_Geben);
+}
+
+BENCHMARK(Loeser_Frage)->Apply(Argumente);
+
+}  // namespace
+
+BENCHMARK_MAIN();
