@@ -69,9 +69,22 @@ void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
         if (j & (1 << b)) summe += bild_.augen[8 * i + b];
       augen_byte_[i][j] = static_cast<uint8_t>(summe);
     }
+  Laeufe_Setzen();
   if (++generation_ == 0) {
     for (EINTRAG& e : tabelle_) e.generation = 0;
     generation_ = 1;
+  }
+}
+
+void DD_SUCHE::Laeufe_Setzen() {
+  const bool augen_zaehlen = mass_ == DD_Augen_Allein;
+  uint32_t lauf = 0;
+  for (int b = 0; b < 32; ++b) {
+    const bool weiter = b > 0 && bild_.gruppe[b] == bild_.gruppe[b - 1] &&
+                        (!augen_zaehlen || bild_.augen[b] == bild_.augen[b - 1]);
+    if (!weiter) lauf = 0;
+    lauf |= 1u << b;
+    for (uint32_t r = lauf; r; r &= r - 1) lauf_maske_[Niedrigstes(r)] = lauf;
   }
 }
 
@@ -116,18 +129,20 @@ int DD_SUCHE::Sieger_Stufe(int anzahl) const {
 }
 
 int DD_SUCHE::Wert() {
+  // Bisection over null windows: the steps of a plain MTD walk are only a
+  // few card points each here.
   int unten = 0;
   int oben = Hoechstwert_Stellung();
-  int g = oben / 2;
   while (unten < oben) {
-    const int beta = g == unten ? g + 1 : g;
-    g = Nullfenster(beta);
-    if (g < beta)
-      oben = g;
-    else
+    const int beta = (unten + oben + 1) / 2;
+    const int g = Nullfenster(beta);
+    ++runden_;
+    if (g >= beta)
       unten = g;
+    else
+      oben = g;
   }
-  return g;
+  return unten;
 }
 
 bool DD_SUCHE::Erreicht(int ziel) {
@@ -185,15 +200,17 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   if (beta > hoechst) return hoechst;
   if (n == 1) return Letzter_Stich();
 
+  const SCHLUESSEL schluessel = Schluessel();
   int hinweis = -1;
-  if (const EINTRAG* e = Nachschlagen()) {
+  if (const EINTRAG* e = Nachschlagen(schluessel)) {
     if (e->unten >= beta) return e->unten;
     if (e->oben < beta) return e->oben;
-    hinweis = e->bester;
+    hinweis = Aus_Schluessel(e->bester);
+    if (hinweis >= 0) hinweis = Kette_Unten(hinweis, hand_[0] | hand_[1] | hand_[2]);
   }
   int bester = -1;
   const int wert = Zug(0, beta, &bester, hinweis);
-  Speichern(wert, beta, bester, hoechst);
+  Speichern(schluessel, wert, beta, bester, hoechst);
   return wert;
 }
 
@@ -251,18 +268,29 @@ uint32_t DD_SUCHE::Vertreter(uint32_t legal, int stufe) const {
   // player's own and counts the same: the two then win and lose the same tricks.
   uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
   for (int s = 0; s < stufe; ++s) draussen |= 1u << stich_[s];
-  const bool augen_zaehlen = mass_ == DD_Augen_Allein;
   uint32_t ergebnis = 0;
   for (uint32_t rest = legal; rest; rest &= rest - 1) {
     const int k = Niedrigstes(rest);
     const uint32_t darunter = draussen & bild_.gruppen_maske[bild_.gruppe[k]] & ((1u << k) - 1);
     if (darunter) {
       const int vorher = 31 - std::countl_zero(darunter);
-      if ((legal >> vorher & 1u) && (!augen_zaehlen || bild_.augen[vorher] == bild_.augen[k])) continue;
+      if ((legal >> vorher & 1u) && lauf_maske_[vorher] == lauf_maske_[k]) continue;
     }
     ergebnis |= 1u << k;
   }
   return ergebnis;
+}
+
+int DD_SUCHE::Kette_Unten(int k, uint32_t draussen) const {
+  // Down the chain of the owner's equal cards to the one Vertreter keeps.
+  const uint32_t eigene = (hand_[0] >> k & 1u) ? hand_[0] : (hand_[1] >> k & 1u) ? hand_[1] : hand_[2];
+  for (;;) {
+    const uint32_t darunter = draussen & bild_.gruppen_maske[bild_.gruppe[k]] & ((1u << k) - 1);
+    if (!darunter) return k;
+    const int vorher = 31 - std::countl_zero(darunter);
+    if (!(eigene >> vorher & 1u) || lauf_maske_[vorher] != lauf_maske_[k]) return k;
+    k = vorher;
+  }
 }
 
 int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const {
@@ -311,36 +339,73 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
   return 1000 + 4 * augen + (mass_ == DD_Augen_Allein ? -staerke : staerke);
 }
 
-const DD_SUCHE::EINTRAG* DD_SUCHE::Nachschlagen() const {
-  const std::size_t i = Index();
+DD_SUCHE::SCHLUESSEL DD_SUCHE::Schluessel() const {
+  SCHLUESSEL s = {{0, 0, 0}, anspieler_};
+  const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
+  uint32_t offen = draussen;
+  while (offen) {
+    const uint32_t lauf = lauf_maske_[Niedrigstes(offen)];
+    const uint32_t rest = draussen & lauf;
+    offen &= ~lauf;
+    const int basis = Niedrigstes(lauf);
+    const uint32_t unten = ((2u << (std::popcount(rest) - 1)) - 1) << basis;
+    if (rest == unten) {
+      for (int p = 0; p < 3; ++p) s.hand[p] |= hand_[p] & lauf;
+      continue;
+    }
+    int ziel = basis;
+    for (uint32_t r = rest; r; r &= r - 1, ++ziel) {
+      const uint32_t b = r & (~r + 1);
+      const int p = (hand_[0] & b) ? 0 : (hand_[1] & b) ? 1 : 2;
+      s.hand[p] |= 1u << ziel;
+    }
+  }
+  return s;
+}
+
+int DD_SUCHE::Nach_Schluessel(int karte) const {
+  const uint32_t lauf = lauf_maske_[karte];
+  const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
+  return Niedrigstes(lauf) + std::popcount(draussen & lauf & ((1u << karte) - 1));
+}
+
+int DD_SUCHE::Aus_Schluessel(int karte) const {
+  const uint32_t lauf = lauf_maske_[karte];
+  uint32_t rest = (hand_[0] | hand_[1] | hand_[2]) & lauf;
+  for (int j = karte - Niedrigstes(lauf); j > 0 && rest; --j) rest &= rest - 1;
+  return rest ? Niedrigstes(rest) : -1;
+}
+
+const DD_SUCHE::EINTRAG* DD_SUCHE::Nachschlagen(const SCHLUESSEL& s) const {
+  const std::size_t i = Index(s);
   for (std::size_t j = i; j < i + 2; ++j) {
     const EINTRAG& e = tabelle_[j];
-    if (e.generation == generation_ && e.anspieler == anspieler_ && e.hand[0] == hand_[0] &&
-        e.hand[1] == hand_[1] && e.hand[2] == hand_[2])
+    if (e.generation == generation_ && e.anspieler == s.anspieler && e.hand[0] == s.hand[0] &&
+        e.hand[1] == s.hand[1] && e.hand[2] == s.hand[2])
       return &e;
   }
   return nullptr;
 }
 
-void DD_SUCHE::Speichern(int wert, int beta, int bester, int hoechst) {
-  const std::size_t i = Index();
+void DD_SUCHE::Speichern(const SCHLUESSEL& s, int wert, int beta, int bester, int hoechst) {
+  const std::size_t i = Index(s);
   EINTRAG* ziel = nullptr;
   for (std::size_t j = i; j < i + 2 && !ziel; ++j) {
     EINTRAG& e = tabelle_[j];
-    if (e.generation == generation_ && e.anspieler == anspieler_ && e.hand[0] == hand_[0] &&
-        e.hand[1] == hand_[1] && e.hand[2] == hand_[2])
+    if (e.generation == generation_ && e.anspieler == s.anspieler && e.hand[0] == s.hand[0] &&
+        e.hand[1] == s.hand[1] && e.hand[2] == s.hand[2])
       ziel = &e;
   }
   if (!ziel) {
     // The first slot keeps the larger positions, the second takes any.
     EINTRAG& erster = tabelle_[i];
-    const int tiefe = std::popcount(hand_[0] | hand_[1] | hand_[2]);
+    const int tiefe = std::popcount(s.hand[0] | s.hand[1] | s.hand[2]);
     const bool frei = erster.generation != generation_ ||
                       std::popcount(erster.hand[0] | erster.hand[1] | erster.hand[2]) <= tiefe;
     ziel = frei ? &erster : &tabelle_[i + 1];
-    for (int s = 0; s < 3; ++s) ziel->hand[s] = hand_[s];
+    for (int p = 0; p < 3; ++p) ziel->hand[p] = s.hand[p];
     ziel->generation = generation_;
-    ziel->anspieler = static_cast<uint8_t>(anspieler_);
+    ziel->anspieler = static_cast<uint8_t>(s.anspieler);
     ziel->unten = 0;
     ziel->oben = static_cast<uint8_t>(hoechst);
   }
@@ -349,11 +414,11 @@ void DD_SUCHE::Speichern(int wert, int beta, int bester, int hoechst) {
   } else if (wert < ziel->oben) {
     ziel->oben = static_cast<uint8_t>(wert);
   }
-  ziel->bester = static_cast<uint8_t>(bester);
+  if (bester >= 0) ziel->bester = static_cast<uint8_t>(Nach_Schluessel(bester));
 }
 
-std::size_t DD_SUCHE::Index() const {
-  const uint64_t a = (static_cast<uint64_t>(hand_[0]) << 32 | hand_[1]) * 0x9E3779B97F4A7C15ull;
-  const uint64_t b = (static_cast<uint64_t>(hand_[2]) << 2 | static_cast<uint64_t>(anspieler_)) * 0xC2B2AE3D27D4EB4Full;
+std::size_t DD_SUCHE::Index(const SCHLUESSEL& s) {
+  const uint64_t a = (static_cast<uint64_t>(s.hand[0]) << 32 | s.hand[1]) * 0x9E3779B97F4A7C15ull;
+  const uint64_t b = (static_cast<uint64_t>(s.hand[2]) << 2 | static_cast<uint64_t>(s.anspieler)) * 0xC2B2AE3D27D4EB4Full;
   return static_cast<std::size_t>((a ^ b) >> (64 - Tabellen_Bits)) & ~std::size_t{1};
 }

@@ -66,7 +66,7 @@ class DD_SUCHE {
     uint8_t oben;
     uint8_t bester;
   };
-  static constexpr int Tabellen_Bits = 18;
+  static constexpr int Tabellen_Bits = 19;
 
   int Nullfenster(int beta);
   int Stich_Beginn(int beta);
@@ -84,9 +84,20 @@ class DD_SUCHE {
   int Hoechstwert() const;
   int Hoechstwert_Stellung() const;
   int Augen_Summe(uint32_t maske) const;
-  std::size_t Index() const;
-  const EINTRAG* Nachschlagen() const;
-  void Speichern(int wert, int beta, int bester, int hoechst);
+  // The table knows a position by its cards relative to those still out:
+  // within each run of equal cards only the order of the owners counts.
+  struct SCHLUESSEL {
+    uint32_t hand[3];
+    int anspieler;
+  };
+  SCHLUESSEL Schluessel() const;
+  int Nach_Schluessel(int karte) const;
+  int Aus_Schluessel(int karte) const;
+  static std::size_t Index(const SCHLUESSEL& s);
+  const EINTRAG* Nachschlagen(const SCHLUESSEL& s) const;
+  void Speichern(const SCHLUESSEL& s, int wert, int beta, int bester, int hoechst);
+  int Kette_Unten(int karte, uint32_t draussen) const;
+  void Laeufe_Setzen();
 
   DD_KARTENBILD bild_;
   int alleinspieler_ = 1;
@@ -98,5 +109,8 @@ class DD_SUCHE {
   uint16_t generation_ = 0;
   std::vector<EINTRAG> tabelle_;
   uint8_t augen_byte_[4][256];
+  uint32_t lauf_maske_[32] = {};  // the run of equal cards each bit belongs to
   long knoten_ = 0;
+ public:
+  long runden_ = 0;
 };

@@ -41,6 +41,7 @@ class DOPPELDUMMY {
   short Zugwerte(const DD_STELLUNG& stellung, DD_MASS mass, KARTE karten[10], short werte[10]);
 
   long Knoten() const { return suche_.Knoten(); }
+  long runden() const { return suche_.runden_; }
 
  private:
   bool Laden(const DD_STELLUNG& stellung, DD_MASS mass);
