@@ -320,10 +320,22 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
   const int staerke = k - Niedrigstes(gruppe) + ((bild_.trumpf_maske >> k & 1u) ? 12 : 0);
   const int augen = mass_ == DD_Augen_Allein ? bild_.augen[k] : 0;
   if (stufe == 0) {
-    const bool oben = (draussen & gruppe & ~((2u << k) - 1)) == 0;
     if (will_allein == ist_allein) {
-      // Wants to win with its own side: lead the cards that hold the trick.
-      return (oben ? 100 : 0) + (ist_allein && (bild_.trumpf_maske >> k & 1u) ? 30 : 0) + augen - staerke / 4;
+      // Wants to win with its own side: lead what the others cannot take.
+      bool gegner = false;
+      bool partner = false;
+      for (int s = 1; s < 3; ++s) {
+        const int q = (spieler + s) % 3;
+        const uint32_t folgen = hand_[q] & gruppe;
+        const uint32_t legal = folgen ? folgen : hand_[q];
+        bool kann = false;
+        for (uint32_t r = legal & ~((2u << k) - 1); r && !kann; r &= r - 1) kann = Sticht(Niedrigstes(r), k);
+        if (Max_Spieler(q) == will_allein) partner = partner || kann;
+        else gegner = gegner || kann;
+      }
+      if (!gegner) return 1000 + 4 * augen - staerke;
+      if (partner) return 500 - 4 * augen - staerke;
+      return -4 * augen - staerke;
     }
     // Null: the declarer leads under the defenders, they lead under him.
     const uint32_t andere = ist_allein ? (draussen & ~hand_[spieler]) : hand_[alleinspieler_];
@@ -333,7 +345,18 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
   const int sieger = Sieger_Stufe(stufe);
   const bool sticht = Sticht(k, stich_[sieger]);
   const int sieger_seat = sticht ? spieler : (anspieler_ + sieger) % 3;
-  const bool gewuenscht = (sieger_seat == alleinspieler_) == will_allein;
+  bool gewuenscht = (sieger_seat == alleinspieler_) == will_allein;
+  if (stufe == 1) {
+    // The third seat answers: can it take the trick over, and would it want to?
+    const int dritter = (spieler + 1) % 3;
+    const int gewinner = sticht ? k : stich_[sieger];
+    const uint32_t folgen = hand_[dritter] & bild_.gruppen_maske[bild_.gruppe[stich_[0]]];
+    const uint32_t legal = folgen ? folgen : hand_[dritter];
+    bool kann = false;
+    for (uint32_t r = legal & ~((2u << gewinner) - 1); r && !kann; r &= r - 1) kann = Sticht(Niedrigstes(r), gewinner);
+    const bool dritter_gut = (dritter == alleinspieler_) == will_allein;  // its taking the trick suits us
+    if (kann) gewuenscht = Max_Spieler(dritter) == will_allein ? (gewuenscht || dritter_gut) : (gewuenscht && dritter_gut);
+  }
   if (!gewuenscht) return -4 * augen - staerke;
   if (sticht) return 1000 - 4 * staerke + augen;
   return 1000 + 4 * augen + (mass_ == DD_Augen_Allein ? -staerke : staerke);
