@@ -1,5 +1,6 @@
 #include "logic/dd_suche.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -199,6 +200,11 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   if (beta <= 0) return 0;
   if (beta > hoechst) return hoechst;
   if (n == 1) return Letzter_Stich();
+  int unten = 0;
+  int oben = hoechst;
+  Sichere_Stiche(unten, oben);
+  if (beta <= unten) return unten;
+  if (beta > oben) return oben;
 
   const SCHLUESSEL schluessel = Schluessel();
   int hinweis = -1;
@@ -212,6 +218,33 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   const int wert = Zug(0, beta, &bester, hinweis);
   Speichern(schluessel, wert, beta, bester, hoechst);
   return wert;
+}
+
+void DD_SUCHE::Sichere_Stiche(int& unten, int& oben) const {
+  // The highest trumps still out take every trick they fall in, so a side
+  // holding an unbroken run of them from the top keeps their points, and
+  // each of its seats at least as many tricks as it holds of them.
+  uint32_t trumpf = bild_.trumpf_maske & (hand_[0] | hand_[1] | hand_[2]);
+  if (!trumpf) return;
+  const int erster = 31 - std::countl_zero(trumpf);
+  const int besitzer = (hand_[0] >> erster & 1u) ? 0 : (hand_[1] >> erster & 1u) ? 1 : 2;
+  const bool allein = besitzer == alleinspieler_;
+  int augen = 0;
+  int stiche[3] = {0, 0, 0};
+  while (trumpf) {
+    const int b = 31 - std::countl_zero(trumpf);
+    const int p = (hand_[0] >> b & 1u) ? 0 : (hand_[1] >> b & 1u) ? 1 : 2;
+    if ((p == alleinspieler_) != allein) break;
+    augen += bild_.augen[b];
+    ++stiche[p];
+    trumpf &= ~(1u << b);
+  }
+  int sicher = augen;
+  if (mass_ != DD_Augen_Allein) sicher = std::max(stiche[0], std::max(stiche[1], stiche[2]));
+  if (allein)
+    unten = std::max(unten, sicher);
+  else
+    oben = std::min(oben, Hoechstwert() - sicher);
 }
 
 int DD_SUCHE::Zug(int stufe, int beta, int* bester, int hinweis) {
