@@ -114,7 +114,7 @@ int DD_SUCHE::Gewinn(int sieger) const {
 int DD_SUCHE::Hoechstwert() const {
   const uint32_t alle = hand_[0] | hand_[1] | hand_[2];
   if (mass_ == DD_Augen_Allein) return Augen_Summe(alle);
-  return std::popcount(hand_[anspieler_]);
+  return Anzahl(hand_[anspieler_]);
 }
 
 bool DD_SUCHE::Sticht(int karte, int gegen) const {
@@ -176,7 +176,7 @@ int DD_SUCHE::Wert_Nach(int karte) {
 }
 
 int DD_SUCHE::Hoechstwert_Stellung() const {
-  if (mass_ != DD_Augen_Allein) return std::popcount(hand_[(anspieler_ + im_stich_) % 3]);
+  if (mass_ != DD_Augen_Allein) return Anzahl(hand_[(anspieler_ + im_stich_) % 3]);
   int summe = Augen_Summe(hand_[0] | hand_[1] | hand_[2]);
   for (int s = 0; s < im_stich_; ++s) summe += bild_.augen[stich_[s]];
   return summe;
@@ -194,7 +194,7 @@ int DD_SUCHE::Letzter_Stich() {
 
 int DD_SUCHE::Stich_Beginn(int beta) {
   ++knoten_;
-  const int n = std::popcount(hand_[anspieler_]);
+  const int n = Anzahl(hand_[anspieler_]);
   if (n == 0) return 0;
   const int hoechst = Hoechstwert();
   if (beta <= 0) return 0;
@@ -391,7 +391,7 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
     if (kann) gewuenscht = Max_Spieler(dritter) == will_allein ? (gewuenscht || dritter_gut) : (gewuenscht && dritter_gut);
   }
   if (!gewuenscht) return -4 * augen - staerke;
-  if (sticht) return 1000 - 4 * staerke + augen;
+  if (sticht) return stufe == 2 ? 1000 + 4 * augen - staerke : 1000 - 4 * staerke + augen;
   return 1000 + 4 * augen + (mass_ == DD_Augen_Allein ? -staerke : staerke);
 }
 
@@ -404,7 +404,7 @@ DD_SUCHE::SCHLUESSEL DD_SUCHE::Schluessel() const {
     const uint32_t rest = draussen & lauf;
     offen &= ~lauf;
     const int basis = Niedrigstes(lauf);
-    const uint32_t unten = ((2u << (std::popcount(rest) - 1)) - 1) << basis;
+    const uint32_t unten = ((2u << (Anzahl(rest) - 1)) - 1) << basis;
     if (rest == unten) {
       for (int p = 0; p < 3; ++p) s.hand[p] |= hand_[p] & lauf;
       continue;
@@ -422,7 +422,7 @@ DD_SUCHE::SCHLUESSEL DD_SUCHE::Schluessel() const {
 int DD_SUCHE::Nach_Schluessel(int karte) const {
   const uint32_t lauf = lauf_maske_[karte];
   const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
-  return Niedrigstes(lauf) + std::popcount(draussen & lauf & ((1u << karte) - 1));
+  return Niedrigstes(lauf) + Anzahl(draussen & lauf & ((1u << karte) - 1));
 }
 
 int DD_SUCHE::Aus_Schluessel(int karte) const {
@@ -455,9 +455,9 @@ void DD_SUCHE::Speichern(const SCHLUESSEL& s, int wert, int beta, int bester, in
   if (!ziel) {
     // The first slot keeps the larger positions, the second takes any.
     EINTRAG& erster = tabelle_[i];
-    const int tiefe = std::popcount(s.hand[0] | s.hand[1] | s.hand[2]);
+    const int tiefe = Anzahl(s.hand[0] | s.hand[1] | s.hand[2]);
     const bool frei = erster.generation != generation_ ||
-                      std::popcount(erster.hand[0] | erster.hand[1] | erster.hand[2]) <= tiefe;
+                      Anzahl(erster.hand[0] | erster.hand[1] | erster.hand[2]) <= tiefe;
     ziel = frei ? &erster : &tabelle_[i + 1];
     for (int p = 0; p < 3; ++p) ziel->hand[p] = s.hand[p];
     ziel->generation = generation_;

@@ -11,6 +11,13 @@
 
 #include "model/karten.h"
 
+// Bits set; by hand, as a portable build has no popcount instruction.
+inline int Anzahl(uint32_t m) {
+  m = m - ((m >> 1) & 0x55555555u);
+  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+  return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
 // What the search counts and which side wants it high.
 enum DD_MASS {
   DD_Augen_Allein = 0,   // card points the declarer takes; the declarer maximises
