@@ -192,6 +192,46 @@ int DD_SUCHE::Letzter_Stich() {
   return Gewinn((anspieler_ + Sieger_Stufe(3)) % 3);
 }
 
+int DD_SUCHE::Zwei_Stiche() {
+  // Two tricks left: at most eight ways to play the first, the second is
+  // forced; plain minimax is cheaper here than ordering and the table.
+  const int seat[3] = {anspieler_, (anspieler_ + 1) % 3, (anspieler_ + 2) % 3};
+  const uint32_t hand[3] = {hand_[seat[0]], hand_[seat[1]], hand_[seat[2]]};
+  const bool max[3] = {Max_Spieler(seat[0]), Max_Spieler(seat[1]), Max_Spieler(seat[2])};
+  const int ausspieler = anspieler_;
+  int best0 = max[0] ? -1 : Unbekannt;
+  for (uint32_t r0 = hand[0]; r0; r0 &= r0 - 1) {
+    const int k0 = Niedrigstes(r0);
+    const uint32_t farbe = bild_.gruppen_maske[bild_.gruppe[k0]];
+    const uint32_t l1 = (hand[1] & farbe) ? hand[1] & farbe : hand[1];
+    const uint32_t l2 = (hand[2] & farbe) ? hand[2] & farbe : hand[2];
+    int best1 = max[1] ? -1 : Unbekannt;
+    for (uint32_t r1 = l1; r1; r1 &= r1 - 1) {
+      const int k1 = Niedrigstes(r1);
+      int best2 = max[2] ? -1 : Unbekannt;
+      for (uint32_t r2 = l2; r2; r2 &= r2 - 1) {
+        const int k2 = Niedrigstes(r2);
+        stich_[0] = k0;
+        stich_[1] = k1;
+        stich_[2] = k2;
+        const int sieger = seat[Sieger_Stufe(3)];
+        const int g = Gewinn(sieger);
+        anspieler_ = sieger;
+        hand_[seat[0]] = hand[0] & ~(1u << k0);
+        hand_[seat[1]] = hand[1] & ~(1u << k1);
+        hand_[seat[2]] = hand[2] & ~(1u << k2);
+        const int wert = g + Letzter_Stich();
+        anspieler_ = ausspieler;
+        best2 = max[2] ? std::max(best2, wert) : std::min(best2, wert);
+      }
+      best1 = max[1] ? std::max(best1, best2) : std::min(best1, best2);
+    }
+    best0 = max[0] ? std::max(best0, best1) : std::min(best0, best1);
+  }
+  for (int i = 0; i < 3; ++i) hand_[seat[i]] = hand[i];
+  return best0;
+}
+
 int DD_SUCHE::Stich_Beginn(int beta) {
   ++knoten_;
   const int n = Anzahl(hand_[anspieler_]);
@@ -200,6 +240,7 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   if (beta <= 0) return 0;
   if (beta > hoechst) return hoechst;
   if (n == 1) return Letzter_Stich();
+  if (n == 2) return Zwei_Stiche();
   int unten = 0;
   int oben = hoechst;
   Sichere_Stiche(unten, oben);

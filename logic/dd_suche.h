@@ -80,6 +80,7 @@ class DD_SUCHE {
   int Zug(int stufe, int beta, int* bester, int hinweis);
   int Stich_Auswerten(int beta);
   int Letzter_Stich();
+  int Zwei_Stiche();
   void Sichere_Stiche(int& unten, int& oben) const;
   bool Sticht(int karte, int gegen) const;
   int Sieger_Stufe(int anzahl) const;
