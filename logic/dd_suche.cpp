@@ -51,7 +51,7 @@ void DD_KARTENBILD::Setzen(short t) {
 }
 
 DD_SUCHE::DD_SUCHE() : tabelle_(std::size_t{1} << Tabellen_Bits) {
-  for (EINTRAG& e : tabelle_) e.generation = 0;
+  Tabelle_Leeren();
   bild_.Setzen(5);
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 256; ++j) augen_byte_[i][j] = 0;
@@ -72,7 +72,7 @@ void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
     }
   Laeufe_Setzen();
   if (++generation_ == 0) {
-    for (EINTRAG& e : tabelle_) e.generation = 0;
+    Tabelle_Leeren();
     generation_ = 1;
   }
 }
@@ -252,7 +252,7 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   if (const EINTRAG* e = Nachschlagen(schluessel)) {
     if (e->unten >= beta) return e->unten;
     if (e->oben < beta) return e->oben;
-    hinweis = Aus_Schluessel(e->bester);
+    hinweis = Aus_Schluessel(e->anspieler_bester >> 2);
     if (hinweis >= 0) hinweis = Kette_Unten(hinweis, hand_[0] | hand_[1] | hand_[2]);
   }
   int bester = -1;
@@ -473,36 +473,37 @@ int DD_SUCHE::Aus_Schluessel(int karte) const {
   return rest ? Niedrigstes(rest) : -1;
 }
 
+void DD_SUCHE::Tabelle_Leeren() {
+  for (FACH& f : tabelle_)
+    for (EINTRAG& e : f.eintrag) e.generation = 0;
+}
+
+bool DD_SUCHE::Passt(const EINTRAG& e, const SCHLUESSEL& s) const {
+  return e.generation == generation_ && (e.anspieler_bester & 3) == s.anspieler && e.hand[0] == s.hand[0] &&
+         e.hand[1] == s.hand[1] && e.hand[2] == s.hand[2];
+}
+
 const DD_SUCHE::EINTRAG* DD_SUCHE::Nachschlagen(const SCHLUESSEL& s) const {
-  const std::size_t i = Index(s);
-  for (std::size_t j = i; j < i + 2; ++j) {
-    const EINTRAG& e = tabelle_[j];
-    if (e.generation == generation_ && e.anspieler == s.anspieler && e.hand[0] == s.hand[0] &&
-        e.hand[1] == s.hand[1] && e.hand[2] == s.hand[2])
-      return &e;
-  }
+  for (const EINTRAG& e : tabelle_[Index(s)].eintrag)
+    if (Passt(e, s)) return &e;
   return nullptr;
 }
 
 void DD_SUCHE::Speichern(const SCHLUESSEL& s, int wert, int beta, int bester, int hoechst) {
-  const std::size_t i = Index(s);
+  FACH& fach = tabelle_[Index(s)];
   EINTRAG* ziel = nullptr;
-  for (std::size_t j = i; j < i + 2 && !ziel; ++j) {
-    EINTRAG& e = tabelle_[j];
-    if (e.generation == generation_ && e.anspieler == s.anspieler && e.hand[0] == s.hand[0] &&
-        e.hand[1] == s.hand[1] && e.hand[2] == s.hand[2])
-      ziel = &e;
-  }
+  for (EINTRAG& e : fach.eintrag)
+    if (!ziel && Passt(e, s)) ziel = &e;
   if (!ziel) {
     // The first slot keeps the larger positions, the second takes any.
-    EINTRAG& erster = tabelle_[i];
+    EINTRAG& erster = fach.eintrag[0];
     const int tiefe = Anzahl(s.hand[0] | s.hand[1] | s.hand[2]);
     const bool frei = erster.generation != generation_ ||
                       Anzahl(erster.hand[0] | erster.hand[1] | erster.hand[2]) <= tiefe;
-    ziel = frei ? &erster : &tabelle_[i + 1];
+    ziel = frei ? &erster : &fach.eintrag[1];
     for (int p = 0; p < 3; ++p) ziel->hand[p] = s.hand[p];
     ziel->generation = generation_;
-    ziel->anspieler = static_cast<uint8_t>(s.anspieler);
+    ziel->anspieler_bester = static_cast<uint8_t>(s.anspieler);
     ziel->unten = 0;
     ziel->oben = static_cast<uint8_t>(hoechst);
   }
@@ -511,11 +512,11 @@ void DD_SUCHE::Speichern(const SCHLUESSEL& s, int wert, int beta, int bester, in
   } else if (wert < ziel->oben) {
     ziel->oben = static_cast<uint8_t>(wert);
   }
-  if (bester >= 0) ziel->bester = static_cast<uint8_t>(Nach_Schluessel(bester));
+  if (bester >= 0) ziel->anspieler_bester = static_cast<uint8_t>(s.anspieler | Nach_Schluessel(bester) << 2);
 }
 
 std::size_t DD_SUCHE::Index(const SCHLUESSEL& s) {
   const uint64_t a = (static_cast<uint64_t>(s.hand[0]) << 32 | s.hand[1]) * 0x9E3779B97F4A7C15ull;
   const uint64_t b = (static_cast<uint64_t>(s.hand[2]) << 2 | static_cast<uint64_t>(s.anspieler)) * 0xC2B2AE3D27D4EB4Full;
-  return static_cast<std::size_t>((a ^ b) >> (64 - Tabellen_Bits)) & ~std::size_t{1};
+  return static_cast<std::size_t>((a ^ b) >> (64 - Tabellen_Bits));
 }

@@ -65,15 +65,18 @@ class DD_SUCHE {
   long Knoten() const { return knoten_; }
 
  private:
+  // 16 bytes; two share one cache line.
   struct EINTRAG {
     uint32_t hand[3];
-    uint16_t generation;
-    uint8_t anspieler;
+    uint8_t generation;
+    uint8_t anspieler_bester;  // leader in bits 0-1, best lead (a key bit) above
     uint8_t unten;
     uint8_t oben;
-    uint8_t bester;
   };
-  static constexpr int Tabellen_Bits = 19;
+  struct alignas(32) FACH {
+    EINTRAG eintrag[2];
+  };
+  static constexpr int Tabellen_Bits = 19;  // buckets
 
   int Nullfenster(int beta);
   int Stich_Beginn(int beta);
@@ -104,6 +107,8 @@ class DD_SUCHE {
   int Aus_Schluessel(int karte) const;
   static std::size_t Index(const SCHLUESSEL& s);
   const EINTRAG* Nachschlagen(const SCHLUESSEL& s) const;
+  void Tabelle_Leeren();
+  bool Passt(const EINTRAG& e, const SCHLUESSEL& s) const;
   void Speichern(const SCHLUESSEL& s, int wert, int beta, int bester, int hoechst);
   int Kette_Unten(int karte, uint32_t draussen) const;
   void Laeufe_Setzen();
@@ -115,8 +120,8 @@ class DD_SUCHE {
   int stich_[3] = {};
   int im_stich_ = 0;
   int anspieler_ = 1;
-  uint16_t generation_ = 0;
-  std::vector<EINTRAG> tabelle_;
+  uint8_t generation_ = 0;
+  std::vector<FACH> tabelle_;
   uint8_t augen_byte_[4][256];
   uint32_t lauf_maske_[32] = {};  // the run of equal cards each bit belongs to
   long knoten_ = 0;
