@@ -44,9 +44,9 @@ std::vector<KARTE> Legal(const std::vector<KARTE>& hand, const std::vector<KARTE
 }
 
 // Index in the trick of the winning card.
-int Sieger(const std::vector<KARTE>& stich, int trumpf) {
+int Sieger(const KARTE* stich, int anzahl, int trumpf) {
   int sieger = 0;
-  for (int i = 1; i < static_cast<int>(stich.size()); ++i) {
+  for (int i = 1; i < anzahl; ++i) {
     const KARTE k = stich[i];
     const KARTE w = stich[sieger];
     const bool kt = Ist_Trumpf(k, trumpf), wt = Ist_Trumpf(w, trumpf);
@@ -69,36 +69,72 @@ struct ENDSPIEL {
 
 enum MM_MASS { MM_Augen, MM_Stiche_Allein_Max, MM_Stiche_Gegen_Max };
 
+// The minimax works on fixed arrays: it runs millions of nodes, also under
+// the sanitizers.
+struct MM_STAND {
+  int trumpf;
+  int allein;
+  KARTE hand[3][10];
+  int n[3];
+  KARTE stich[3];
+  int im_stich;
+  int aus;
+};
+
+MM_STAND Stand(const ENDSPIEL& e) {
+  MM_STAND m{};
+  m.trumpf = e.trumpf;
+  m.allein = e.allein;
+  for (int p = 0; p < 3; ++p) {
+    m.n[p] = static_cast<int>(e.hand[p].size());
+    std::copy(e.hand[p].begin(), e.hand[p].end(), m.hand[p]);
+  }
+  m.im_stich = static_cast<int>(e.stich.size());
+  std::copy(e.stich.begin(), e.stich.end(), m.stich);
+  m.aus = e.aus;
+  return m;
+}
+
 // The measure the declarer gains from here on; the maximising side is the
-// declarer except for MM_Stiche_Gegen_Max.
-int Minimax(ENDSPIEL& e, MM_MASS mass, std::vector<int>* kinder = nullptr) {
-  const int spieler = (e.aus + static_cast<int>(e.stich.size())) % 3;
-  if (e.hand[spieler].empty()) return 0;
-  const bool max = (spieler == e.allein) == (mass != MM_Stiche_Gegen_Max);
+// declarer except for MM_Stiche_Gegen_Max. `kinder` gets (card, value) of
+// every legal card at the top.
+int Minimax(MM_STAND& m, MM_MASS mass, std::vector<std::pair<KARTE, int>>* kinder = nullptr) {
+  const int spieler = (m.aus + m.im_stich) % 3;
+  if (m.n[spieler] == 0) return 0;
+  const bool max = (spieler == m.allein) == (mass != MM_Stiche_Gegen_Max);
+  KARTE* hand = m.hand[spieler];
+  bool kann_bedienen = false;
+  if (m.im_stich > 0)
+    for (int i = 0; i < m.n[spieler]; ++i)
+      kann_bedienen |= Bedienfarbe(hand[i], m.trumpf) == Bedienfarbe(m.stich[0], m.trumpf);
   int best = max ? -1000 : 1000;
-  for (KARTE k : Legal(e.hand[spieler], e.stich, e.trumpf)) {
-    auto& hand = e.hand[spieler];
-    const auto pos = std::find(hand.begin(), hand.end(), k);
-    hand.erase(pos);
-    e.stich.push_back(k);
+  for (int i = 0; i < m.n[spieler]; ++i) {
+    const KARTE k = hand[i];
+    if (kann_bedienen && Bedienfarbe(k, m.trumpf) != Bedienfarbe(m.stich[0], m.trumpf)) continue;
+    std::swap(hand[i], hand[m.n[spieler] - 1]);
+    --m.n[spieler];
+    m.stich[m.im_stich++] = k;
     int wert;
-    if (e.stich.size() == 3) {
-      const int sieger = (e.aus + Sieger(e.stich, e.trumpf)) % 3;
+    if (m.im_stich == 3) {
+      KARTE stich[3];
+      std::copy(m.stich, m.stich + 3, stich);
+      const int sieger = (m.aus + Sieger(stich, 3, m.trumpf)) % 3;
       int gewinn = 0;
-      if (sieger == e.allein) gewinn = mass == MM_Augen ? Augen(e.stich[0]) + Augen(e.stich[1]) + Augen(e.stich[2]) : 1;
-      const std::vector<KARTE> stich = e.stich;
-      const int aus = e.aus;
-      e.stich.clear();
-      e.aus = sieger;
-      wert = gewinn + Minimax(e, mass);
-      e.aus = aus;
-      e.stich = stich;
+      if (sieger == m.allein) gewinn = mass == MM_Augen ? Augen(stich[0]) + Augen(stich[1]) + Augen(stich[2]) : 1;
+      const int aus = m.aus;
+      m.im_stich = 0;
+      m.aus = sieger;
+      wert = gewinn + Minimax(m, mass);
+      m.aus = aus;
+      m.im_stich = 3;
+      std::copy(stich, stich + 3, m.stich);
     } else {
-      wert = Minimax(e, mass);
+      wert = Minimax(m, mass);
     }
-    e.stich.pop_back();
-    hand.insert(hand.begin() + (pos - hand.begin()), k);
-    if (kinder) kinder->push_back(wert);
+    --m.im_stich;
+    ++m.n[spieler];
+    std::swap(hand[i], hand[m.n[spieler] - 1]);
+    if (kinder) kinder->push_back({k, wert});
     best = max ? std::max(best, wert) : std::min(best, wert);
   }
   return best;
@@ -172,8 +208,9 @@ TEST_P(LoeserGegenMinimax, StimmtAufZufallsendspielenUeberein) {
     const DD_STELLUNG s = Stellung(e);
     SCOPED_TRACE(::testing::Message() << "Trumpf " << trumpf << " Endspiel " << n);
 
-    std::vector<int> kinder;
-    const int augen = e.augen[0] + Minimax(e, MM_Augen, &kinder);
+    MM_STAND m = Stand(e);
+    std::vector<std::pair<KARTE, int>> kinder;
+    const int augen = e.augen[0] + Minimax(m, MM_Augen, &kinder);
     ASSERT_EQ(loeser.Beste_Augen(s), augen);
     for (int ziel : {31, 61, 90, augen, augen + 1})
       ASSERT_EQ(loeser.Erreicht_Augen(s, static_cast<short>(ziel)), augen >= ziel ? 1 : 0) << "Ziel " << ziel;
@@ -181,18 +218,17 @@ TEST_P(LoeserGegenMinimax, StimmtAufZufallsendspielenUeberein) {
     KARTE karten[10];
     short werte[10];
     const short anzahl = loeser.Zugwerte(s, DD_Augen_Allein, karten, werte);
-    const int spieler = (e.aus + static_cast<int>(e.stich.size())) % 3;
-    const std::vector<KARTE> legal = Legal(e.hand[spieler], e.stich, trumpf);
-    ASSERT_EQ(anzahl, static_cast<short>(legal.size()));
+    ASSERT_EQ(anzahl, static_cast<short>(kinder.size()));
     for (short i = 0; i < anzahl; ++i) {
-      const auto pos = std::find(legal.begin(), legal.end(), karten[i]) - legal.begin();
-      ASSERT_LT(pos, static_cast<long>(legal.size()));
-      ASSERT_EQ(werte[i], e.augen[0] + kinder[pos]) << "Karte " << karten[i];
+      const auto kind = std::find_if(kinder.begin(), kinder.end(), [&](const auto& p) { return p.first == karten[i]; });
+      ASSERT_NE(kind, kinder.end()) << "Karte " << karten[i];
+      ASSERT_EQ(werte[i], e.augen[0] + kind->second) << "Karte " << karten[i];
     }
 
+    const int spieler = (e.aus + static_cast<int>(e.stich.size())) % 3;
     const int rest = static_cast<int>(e.hand[spieler].size());
-    const int viele = Minimax(e, MM_Stiche_Allein_Max);
-    const int wenige = Minimax(e, MM_Stiche_Gegen_Max);
+    const int viele = Minimax(m, MM_Stiche_Allein_Max);
+    const int wenige = Minimax(m, MM_Stiche_Gegen_Max);
     ASSERT_EQ(loeser.Alle_Stiche(s), e.stiche[1] == 0 && viele == rest ? 1 : 0);
     ASSERT_EQ(loeser.Ohne_Stich(s), e.stiche[0] == 0 && wenige == 0 ? 1 : 0);
     ASSERT_EQ(loeser.Beste_Stiche(s), e.stiche[0] + (trumpf == SPIELART::Null ? wenige : viele));
@@ -201,6 +237,35 @@ TEST_P(LoeserGegenMinimax, StimmtAufZufallsendspielenUeberein) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JedeSpielart, LoeserGegenMinimax, ::testing::Range(1, 8));
+
+// The same cards with another seat to lead, and the same game with another
+// declarer, are other positions: the solver's table must tell them apart.
+TEST(LoeserGegenMinimax, TrenntAusspielerUndAlleinspielerBeiGleichenKarten) {
+  std::mt19937 zufall(2024u);
+  DOPPELDUMMY loeser;
+  for (int n = 0; n < 150; ++n) {
+    const int trumpf = 1 + n % 7;
+    ENDSPIEL e = Zufallsendspiel(zufall, trumpf, 3);
+    for (int p = 0; p < 3; ++p)
+      while (e.hand[p].size() < 3) {  // undo the random start of the trick
+        e.hand[p].push_back(e.stich.back());
+        e.stich.pop_back();
+      }
+    // One measure at a time, so that only the seats change between questions.
+    for (MM_MASS mass : {MM_Augen, trumpf == SPIELART::Null ? MM_Stiche_Gegen_Max : MM_Stiche_Allein_Max})
+      for (int allein = 0; allein < 3; ++allein)
+        for (int aus = 0; aus < 3; ++aus) {
+          e.allein = allein;
+          e.aus = aus;
+          MM_STAND m = Stand(e);
+          SCOPED_TRACE(::testing::Message() << "Endspiel " << n << " Alleinspieler " << allein << " Ausspieler " << aus);
+          if (mass == MM_Augen)
+            ASSERT_EQ(loeser.Beste_Augen(Stellung(e)), e.augen[0] + Minimax(m, mass));
+          else
+            ASSERT_EQ(loeser.Beste_Stiche(Stellung(e)), e.stiche[0] + Minimax(m, mass));
+        }
+  }
+}
 
 // The test's own rules must be the model's, or the agreement above proves little.
 TEST(RegelnDesTests, StimmenMitDemModellUeberein) {
@@ -215,7 +280,7 @@ TEST(RegelnDesTests, StimmenMitDemModellUeberein) {
     STICH modellstich;
     for (KARTE k : stich) modellstich.Add_Zug(k);
     if (stich.size() >= 2) {
-      ASSERT_EQ(modellstich.Stich(static_cast<SPIELART::TRUMPF>(trumpf)), stich[Sieger(stich, trumpf)]);
+      ASSERT_EQ(modellstich.Stich(static_cast<SPIELART::TRUMPF>(trumpf)), stich[Sieger(stich.data(), static_cast<int>(stich.size()), trumpf)]);
     }
 
     EINBLATT blatt;
