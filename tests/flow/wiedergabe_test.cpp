@@ -205,7 +205,8 @@ TEST_P(Wiedergabe, SettlesAsTheRulesGive) {
   EXPECT_EQ(Wiedergabe_Zeile(1, r2), Wiedergabe_Zeile(1, r));
 }
 
-INSTANTIATE_TEST_SUITE_P(Spiele, Wiedergabe, ::testing::ValuesIn(Partien));
+INSTANTIATE_TEST_SUITE_P(Spiele, Wiedergabe, ::testing::ValuesIn(Partien),
+                         [](const auto& info) { return "Partie" + std::to_string(info.index); });
 
 TEST_F(Wiedergabe, TheTestCasesReachTheLevelsTheyAreNamedFor) {
   // Guards the fixtures: schwarz, schneider and the early ends are really reached.
