@@ -68,4 +68,52 @@ TEST_F(Tisch, UnexpectedTransitionsAreReportedButSettle) {
   EXPECT_GE(Assertion_Anzahl(), 2);
 }
 
+// Herz hand game from the unshuffled deal, Vorhand declares and leads Pik Dame.
+class Farbfrei_Schluss : public TischTest {
+ protected:
+  void Austeilen() {
+    tisch->Change_Ablaufstatus(Spielbeginn);
+    tisch->Change_Ablaufstatus(Bereit);
+    karten = tisch->Do_Spielkarten();
+    for (int s = 0; s < 10; ++s) karten->Karte_geben();
+    karten->Welo_geben();
+    tisch->Change_Ablaufstatus(Reizphase);
+    tisch->Ablauf_gereizt(Vorhand, 18);
+    tisch->Ablauf_Handspiel();
+    tisch->Ablauf_Gewaehlt(SPIELART::Herz, SPIELART::Hand, SPIELART::Einfach);
+    tisch->Ablauf_Erster_Stich();
+    for (int s = 0; s < 3; ++s) tisch->Player(static_cast<POSITION>(s))->Farbfrei_Info()->Spielstart(SPIELART::Herz);
+  }
+  void Spielen(KARTE k) {
+    tisch->Ablauf_Karte();
+    const POSITION d = tisch->Dran();
+    karten->Karte_Ausspielen(d, tisch->Ausspieler(), tisch->Spielkarten()->Bei_Spieler(d)->Pos(k));
+  }
+  SPIELKARTEN* karten = nullptr;
+};
+
+TEST_F(Farbfrei_Schluss, ASecondCardOfAnotherPrintedSuitMarksTheSeatVoid) {
+  struct FALL {
+    KARTE zweite;
+    int frei;
+  };
+  // The Herz jack is a trump of another printed suit: void in Pik; a Pik card says nothing.
+  for (FALL f : {FALL{KARTENOBJEKT::Herz_Bube, 1}, FALL{KARTENOBJEKT::Pik_Sieben, 0}}) {
+    Austeilen();
+    Spielen(KARTENOBJEKT::Pik_Dame);
+    Spielen(f.zweite);
+    tisch->Ablauf_Karte();
+    EXPECT_GT(tisch->Player(Hinterhand)->Karte_Auswaehlen(), 0);
+    EXPECT_EQ(tisch->Player(Hinterhand)->Farbfrei_Info()->is_Frei(Mittelhand, SPIELART::Pik), f.frei);
+    EXPECT_EQ(tisch->Player(Vorhand)->Farbfrei_Info()->is_Frei(Mittelhand, SPIELART::Pik), 0);
+    karten->Karte_Ausspielen(Hinterhand, Vorhand, 1);
+    for (int s = 0; s < 3; ++s) tisch->Player(static_cast<POSITION>(s))->Farbfrei_Stich_Auswerten();
+    // After the trick every record knows it, and the declarer has shown Pik.
+    EXPECT_EQ(tisch->Player(Vorhand)->Farbfrei_Info()->is_Frei(Mittelhand, SPIELART::Pik), f.frei);
+    EXPECT_EQ(tisch->Player(Vorhand)->Farbfrei_Info()->Gespielt[SPIELART::Pik], 1);
+    tisch->Ablauf_Stich();
+  }
+  EXPECT_EQ(Assertion_Anzahl(), 0);
+}
+
 }  // namespace
