@@ -163,6 +163,7 @@ void LISTE::Initialise_Path() {
 
 void LISTE::Leer() {
   Daten.Top = -1;
+  Geaendert_ = 0;
   Oberflaeche().Redraw(Ansicht_Liste);
 }
 
@@ -193,6 +194,7 @@ int LISTE::Append_Eintrag(POSITION d, const SPIELSTRUCT* s) {
     e.Punkte[p] = static_cast<short>((vorher ? vorher->Punkte[p] : 0) + (allein ? e.Spielwert : 0));
   }
   Daten.Eintraege[++Daten.Top] = e;
+  Geaendert_ = 1;
   Oberflaeche().Redraw(Ansicht_Liste);
   return 1;
 }
@@ -249,7 +251,10 @@ int LISTE::Speichern() {
   Oberflaeche().Mouse_Bee();
   const int ok = Write(&ziel);
   Oberflaeche().Mouse_Arrow();
-  if (ok) Pfad_ = ziel;
+  if (ok) {
+    Pfad_ = ziel;
+    Geaendert_ = 0;
+  }
   return ok;
 }
 
@@ -278,6 +283,7 @@ int LISTE::Laden() {
   if (!ok) return 0;
   Daten = neu;
   Pfad_ = quelle;
+  Geaendert_ = 0;
   for (int n = 0; n < 3; ++n)
     WELOTISCH::Get_Single()->Player_By_Number(static_cast<WELOTISCH::PLAYERNUMBER>(n))->Set_Name(Daten.Namen[n]);
   Oberflaeche().Redraw(Ansicht_Liste);

@@ -247,6 +247,7 @@ TEST_F(Liste_Test, AFailedWriteKeepsTheOldFile) {
     EXPECT_STREQ(Alert_Letzter_Rohtext(), Text_Alert_Datei_Speichern_schreibfehler());
     EXPECT_EQ(Lesen(datei), alt);
   }
+  EXPECT_TRUE(liste.Geaendert());
   File_Fehler_Simulieren(-1, 0, 0);
   datei = Name("gibt/es/nicht.WLS");
   EXPECT_FALSE(liste.Speichern());
@@ -254,6 +255,10 @@ TEST_F(Liste_Test, AFailedWriteKeepsTheOldFile) {
   int dateien = 0;
   for (const auto& e : fs::directory_iterator(verzeichnis)) dateien += e.is_regular_file();
   EXPECT_EQ(dateien, 1);
+  EXPECT_TRUE(liste.Geaendert());
+  datei = Name("alt.WLS");
+  ASSERT_TRUE(liste.Speichern());
+  EXPECT_FALSE(liste.Geaendert());
 }
 
 }  // namespace
