@@ -149,14 +149,15 @@ int Liste_Dekodieren(const unsigned char* q, std::size_t laenge, LISTEN_DATEN* d
   return 1;
 }
 
-LISTE::LISTE() {
-  Get_Date(Daten.Datum);
-  Initialise_Path();
-}
+LISTE::LISTE() { Get_Date(Daten.Datum); }
 
+// Lists are the user's files: they belong below his data directory, and only
+// when that cannot be had below the program.
 void LISTE::Initialise_Path() {
-  Path_Get_Program(&Pfad_);
-  Path_chdir(&Pfad_, Text_Pfad_Spiellisten());
+  if (!Path_Get_Spiellisten(&Pfad_)) {
+    Path_Get_Program(&Pfad_);
+    Path_chdir(&Pfad_, Text_Pfad_Spiellisten());
+  }
   Path_Set_Dateiname(&Pfad_, Text_Dateiname_DEMO_WLS());
   std::snprintf(Pfad_.Dateityp, sizeof Pfad_.Dateityp, "%s", Text_Dateityp_WLS());
 }

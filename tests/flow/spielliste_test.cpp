@@ -1,6 +1,7 @@
 #include "flow/spielliste.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,19 @@ TEST_F(Liste_Test, ACarriageReturnAtByte21StillLoadsAndDateAndNamesAreTerminated
   EXPECT_EQ(geladen.Top(), 2);
   EXPECT_STREQ(geladen.Datum(), "7777777777");
   EXPECT_STREQ(tisch->Player_By_Number(WELOTISCH::Computer_Eins)->Name(), "AAAAAAAAA");
+}
+
+TEST_F(Liste_Test, ListsLiveBelowTheUsersDataDirectory) {
+  const char* alt = std::getenv("XDG_DATA_HOME");
+  const std::string gemerkt = alt ? alt : "";
+  ::setenv("XDG_DATA_HOME", verzeichnis.c_str(), 1);
+  LISTE liste;
+  liste.Initialise_Path();
+  if (alt) ::setenv("XDG_DATA_HOME", gemerkt.c_str(), 1);
+  else ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(std::string(liste.Pfad()->Verzeichnis), (verzeichnis / "welo" / "Spiellisten").string() + "/");
+  EXPECT_STREQ(liste.Pfad()->Dateiname, Text_Dateiname_DEMO_WLS());
+  EXPECT_TRUE(fs::is_directory(verzeichnis / "welo" / "Spiellisten"));
 }
 
 TEST_F(Liste_Test, CancelledOrMissingLoadKeepsTheList) {
