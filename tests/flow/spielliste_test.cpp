@@ -165,6 +165,8 @@ struct SCHADEN {
   int keine_liste;     // the alert "keine Weloliste" rather than "fehlerhaft"
 };
 
+void PrintTo(const SCHADEN& s, std::ostream* os) { *os << s.was; }
+
 class Liste_Schaden : public Liste_Test, public ::testing::WithParamInterface<SCHADEN> {};
 
 TEST_P(Liste_Schaden, IsRejectedAndTheOldListStays) {

@@ -126,6 +126,8 @@ struct STICHFALL {
   POSITION sieger;
 };
 
+void PrintTo(const STICHFALL& f, std::ostream* os) { *os << "Trumpf " << f.trumpf; }
+
 class Tisch_Stich : public TischTest, public ::testing::WithParamInterface<STICHFALL> {};
 
 TEST_P(Tisch_Stich, TheWinnerLeadsNextAndThePartyTakesTheTrick) {
@@ -197,6 +199,8 @@ struct ZAEHLFALL {
   SPIELART::TRUMPF frei;
   int erwartet;
 };
+
+void PrintTo(const ZAEHLFALL& f, std::ostream* os) { *os << f.was; }
 
 class Farbfrei_Zaehlen : public TischTest, public ::testing::WithParamInterface<ZAEHLFALL> {};
 

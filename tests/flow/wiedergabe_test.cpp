@@ -171,6 +171,8 @@ const PARTIE Partien[] = {
     {"Null ouvert Hand ueberreizt", {Null_G1, Null_Hand, Null_G2}, Null_Welo, Vorhand, 1, {}, 7, 5, 60},
 };
 
+void PrintTo(const PARTIE& p, std::ostream* os) { *os << p.was; }
+
 class Wiedergabe : public ::testing::TestWithParam<PARTIE> {
  protected:
   void SetUp() override {
