@@ -321,11 +321,14 @@ TEST_F(Wiedergabe, ToolPrintsOneLinePerRecordAndRejectsBrokenOnes) {
 TEST(WeloSim, UnreadableFileGivesStatus2) {
   std::istringstream ein;
   std::ostringstream aus, fehler;
-  char name[] = "/gibt/es/nicht.jsonl";
-  char* argv[] = {name};
-  EXPECT_EQ(Befehl_Replay(1, argv, ein, aus, fehler), 2);
+  for (std::string name : {"/gibt/es/nicht.jsonl", "/"}) {
+    char* argv[] = {name.data()};
+    EXPECT_EQ(Befehl_Replay(1, argv, ein, aus, fehler), 2) << name;
+  }
   EXPECT_TRUE(aus.str().empty());
   EXPECT_FALSE(fehler.str().empty());
+  char* zuviel[] = {nullptr, nullptr};
+  EXPECT_EQ(Befehl_Replay(2, zuviel, ein, aus, fehler), 2);
 }
 
 }  // namespace
