@@ -302,7 +302,9 @@ TEST_F(Wiedergabe, DamagedLinesNeverUpsetTheTable) {
     abgelehnt += !ok;
     EXPECT_EQ(Assertion_Anzahl(), 0) << zeile;
     EXPECT_EQ(ok != 0, fehler.empty()) << zeile << " -> " << fehler;
-    if (gelesen) EXPECT_EQ(WELOTISCH::Get_Single()->Ablaufstatus(), ok ? Spielbeginn : Kein_Spiel);
+    if (gelesen) {
+      EXPECT_EQ(WELOTISCH::Get_Single()->Ablaufstatus(), ok ? Spielbeginn : Kein_Spiel);
+    }
   }
   EXPECT_GT(abgelehnt, 2500);
 }
