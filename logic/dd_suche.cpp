@@ -137,7 +137,6 @@ int DD_SUCHE::Wert() {
   while (unten < oben) {
     const int beta = (unten + oben + 1) / 2;
     const int g = Nullfenster(beta);
-    ++runden_;
     if (g >= beta)
       unten = g;
     else
@@ -151,28 +150,40 @@ bool DD_SUCHE::Erreicht(int ziel) {
   return Nullfenster(ziel) >= ziel;
 }
 
-int DD_SUCHE::Wert_Nach(int karte) {
+int DD_SUCHE::Spielen(int karte) {
   const int spieler = (anspieler_ + im_stich_) % 3;
-  uint32_t hand[3] = {hand_[0], hand_[1], hand_[2]};
-  int stich[3] = {stich_[0], stich_[1], stich_[2]};
-  const int im_stich = im_stich_;
-  const int ausspieler = anspieler_;
-
   hand_[spieler] &= ~(1u << karte);
   stich_[im_stich_] = karte;
-  int wert;
-  if (im_stich_ == 2) {
-    const int sieger = (anspieler_ + Sieger_Stufe(3)) % 3;
-    const int g = Gewinn(sieger);
-    anspieler_ = sieger;
-    im_stich_ = 0;
-    wert = g + Wert();
-  } else {
+  if (im_stich_ < 2) {
     ++im_stich_;
-    wert = Wert();
+    return 0;
   }
+  const int sieger = (anspieler_ + Sieger_Stufe(3)) % 3;
+  anspieler_ = sieger;
+  im_stich_ = 0;
+  return Gewinn(sieger);
+}
+
+int DD_SUCHE::Wert_Nach(int karte) {
+  const uint32_t hand[3] = {hand_[0], hand_[1], hand_[2]};
+  const int stich[3] = {stich_[0], stich_[1], stich_[2]};
+  const int im_stich = im_stich_;
+  const int ausspieler = anspieler_;
+  const int g = Spielen(karte);
+  const int wert = g + Wert();
   Stellung_Setzen(hand, stich, im_stich, ausspieler);
   return wert;
+}
+
+bool DD_SUCHE::Erreicht_Nach(int karte, int ziel) {
+  const uint32_t hand[3] = {hand_[0], hand_[1], hand_[2]};
+  const int stich[3] = {stich_[0], stich_[1], stich_[2]};
+  const int im_stich = im_stich_;
+  const int ausspieler = anspieler_;
+  const int g = Spielen(karte);
+  const bool ja = Erreicht(ziel - g);
+  Stellung_Setzen(hand, stich, im_stich, ausspieler);
+  return ja;
 }
 
 int DD_SUCHE::Hoechstwert_Stellung() const {

@@ -58,6 +58,8 @@ class DD_SUCHE {
   bool Erreicht(int ziel);
   // Exact value after the player to move plays the given card (a bit).
   int Wert_Nach(int karte);
+  // The same for Erreicht.
+  bool Erreicht_Nach(int karte, int ziel);
   // The legal cards (bits) of the player to move, one per class of
   // equivalent cards when merge is set.
   int Zugliste(int karten[10], bool merge) const;
@@ -78,6 +80,7 @@ class DD_SUCHE {
   };
   static constexpr int Tabellen_Bits = 19;  // buckets
 
+  int Spielen(int karte);  // returns the measure gained by a completed trick
   int Nullfenster(int beta);
   int Stich_Beginn(int beta);
   int Zug(int stufe, int beta, int* bester, int hinweis);
@@ -125,6 +128,4 @@ class DD_SUCHE {
   uint8_t augen_byte_[4][256];
   uint32_t lauf_maske_[32] = {};  // the run of equal cards each bit belongs to
   long knoten_ = 0;
- public:
-  long runden_ = 0;
 };

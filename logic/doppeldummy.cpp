@@ -94,3 +94,15 @@ short DOPPELDUMMY::Zugwerte(const DD_STELLUNG& s, DD_MASS mass, KARTE karten[10]
   }
   return static_cast<short>(n);
 }
+
+short DOPPELDUMMY::Zugziele(const DD_STELLUNG& s, DD_MASS mass, short ziel, KARTE karten[10], short erreicht[10]) {
+  if (!Laden(s, mass)) return -1;
+  const short schon = mass == DD_Augen_Allein ? s.Augen[Alleinspieler] : s.Stiche[Alleinspieler];
+  int bits[10];
+  const int n = suche_.Zugliste(bits, false);
+  for (int i = 0; i < n; ++i) {
+    karten[i] = suche_.Bild().karte[bits[i]];
+    erreicht[i] = suche_.Erreicht_Nach(bits[i], ziel - schon) ? 1 : 0;
+  }
+  return static_cast<short>(n);
+}

@@ -224,6 +224,12 @@ TEST_P(LoeserGegenMinimax, StimmtAufZufallsendspielenUeberein) {
       ASSERT_NE(kind, kinder.end()) << "Karte " << karten[i];
       ASSERT_EQ(werte[i], e.augen[0] + kind->second) << "Karte " << karten[i];
     }
+    short erreicht[10];
+    ASSERT_EQ(loeser.Zugziele(s, DD_Augen_Allein, 61, karten, erreicht), anzahl);
+    for (short i = 0; i < anzahl; ++i) {
+      const auto kind = std::find_if(kinder.begin(), kinder.end(), [&](const auto& p) { return p.first == karten[i]; });
+      ASSERT_EQ(erreicht[i], e.augen[0] + kind->second >= 61 ? 1 : 0) << "Karte " << karten[i];
+    }
 
     const int spieler = (e.aus + static_cast<int>(e.stich.size())) % 3;
     const int rest = static_cast<int>(e.hand[spieler].size());
