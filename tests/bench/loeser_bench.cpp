@@ -9,11 +9,22 @@
 #include <vector>
 
 #include "logic/doppeldummy.h"
+#include "logic/stichproben.h"
 #include "ovalis/zufall.h"
 
 namespace {
 
 constexpr int Anzahl_Geben = 300;
+
+// Median, 95th percentile and maximum of the times of one run: the mean
+// alone hides the few hard deals.
+void Verteilung_Melden(benchmark::State& state, std::vector<double> zeiten) {
+  if (zeiten.empty()) return;
+  std::sort(zeiten.begin(), zeiten.end());
+  state.counters["median_ms"] = zeiten[zeiten.size() / 2];
+  state.counters["p95_ms"] = zeiten[zeiten.size() * 95 / 100];
+  state.counters["max_ms"] = zeiten.back();
+}
 
 enum FRAGE { Frage_61, Frage_90, Frage_Alle_Stiche, Frage_Ohne_Stich, Frage_Augen };
 
@@ -71,18 +82,18 @@ void Loeser_Frage(benchmark::State& state) {
   DOPPELDUMMY loeser;
   std::size_t i = 0;
   long ja = 0;
-  double laengste = 0;
+  std::vector<double> zeiten;
   long knoten = loeser.Knoten();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const int antwort = Fragen(loeser, stellungen[i], frage);
     const std::chrono::duration<double, std::milli> dauer = std::chrono::steady_clock::now() - start;
-    laengste = std::max(laengste, dauer.count());
+    zeiten.push_back(dauer.count());
     benchmark::DoNotOptimize(antwort);
     ja += antwort > 0 && frage != Frage_Augen ? 1 : 0;
     i = (i + 1) % stellungen.size();
   }
-  state.counters["laengste_ms"] = laengste;
+  Verteilung_Melden(state, zeiten);
   state.counters["knoten"] = benchmark::Counter(static_cast<double>(loeser.Knoten() - knoten), benchmark::Counter::kAvgIterations);
   if (frage != Frage_Augen) state.counters["ja_anteil"] = static_cast<double>(ja) / static_cast<double>(state.iterations());
 }
@@ -102,6 +113,51 @@ void Argumente(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(Loeser_Frage)->Apply(Argumente);
+
+// A sampling decision of Vorhand at the first trick, 20 samples: the seat
+// sees its hand and, as declarer, the widow it laid away.
+void Stichproben_Entscheidung(benchmark::State& state) {
+  const auto trumpf = static_cast<SPIELART::TRUMPF>(state.range(0));
+  const std::vector<DD_STELLUNG> stellungen = Geben(trumpf);
+  STICHPROBEN stichproben;
+  Random_Seed(5);
+  std::size_t i = 0;
+  std::vector<double> zeiten;
+  for (auto _ : state) {
+    const DD_STELLUNG& d = stellungen[i];
+    STICHPROBEN_SICHT sicht;
+    sicht.Trumpf = trumpf;
+    sicht.Typ = trumpf == SPIELART::Grand_Ouvert ? SPIELART::Offen_Hand : SPIELART::Normal;
+    sicht.Alleinspieler = d.Alleinspieler;
+    sicht.Ich = Vorhand;
+    sicht.Ausspieler = Vorhand;
+    sicht.Blatt = d.Blatt[Vorhand];
+    if (d.Alleinspieler == Vorhand) {
+      bool gesehen[49] = {};
+      for (const ARRAY_OF_KARTE& blatt : d.Blatt)
+        for (short k = 1; k <= blatt.Karten(); ++k) gesehen[blatt.Get(k)] = true;
+      int w = 0;
+      for (int k = 11; k <= 48 && w < 2; ++k)
+        if (Ist_Karte(k) && !gesehen[k]) sicht.Welo.Karte[w++] = static_cast<KARTE>(k);
+    }
+    KARTE karten[10];
+    short werte[10];
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(stichproben.Karten_Bewerten(sicht, 20, karten, werte));
+    const std::chrono::duration<double, std::milli> dauer = std::chrono::steady_clock::now() - start;
+    zeiten.push_back(dauer.count());
+    i = (i + 1) % stellungen.size();
+  }
+  Verteilung_Melden(state, zeiten);
+}
+
+BENCHMARK(Stichproben_Entscheidung)
+    ->ArgNames({"trumpf"})
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 }  // namespace
 
