@@ -10,6 +10,8 @@
 
 #include "logic/doppeldummy.h"
 #include "logic/stichproben.h"
+#include "model/einblatt.h"
+#include "model/stich.h"
 #include "ovalis/zufall.h"
 
 namespace {
@@ -114,48 +116,88 @@ void Argumente(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(Loeser_Frage)->Apply(Argumente);
 
-// A sampling decision of Vorhand at the first trick, 20 samples: the seat
-// sees its hand and, as declarer, the widow it laid away.
+// The suit to follow as the void record counts it (1-4, 5 the jacks of a grand).
+int Frei_Index(KARTE k, SPIELART::TRUMPF trumpf) {
+  if (trumpf == SPIELART::Null) return Farbe(k);
+  if (Blatt(k) == Bube || static_cast<int>(Farbe(k)) == trumpf) return trumpf <= SPIELART::Karo ? trumpf : 5;
+  return Farbe(k);
+}
+
+// The deal after `stiche` tricks of random legal cards, as the seat to lead
+// then sees it: its hand, the cards played, the voids shown and, as
+// declarer, the widow it laid away.
+STICHPROBEN_SICHT Sicht_Nach(const DD_STELLUNG& d, int stiche) {
+  const SPIELART::TRUMPF trumpf = d.Trumpf;
+  STICHPROBEN_SICHT sicht;
+  sicht.Trumpf = trumpf;
+  sicht.Typ = trumpf == SPIELART::Grand_Ouvert ? SPIELART::Offen_Hand : SPIELART::Normal;
+  sicht.Alleinspieler = d.Alleinspieler;
+  EINBLATT hand[3];
+  bool gesehen[49] = {};
+  for (int p = 0; p < 3; ++p)
+    for (short k = 1; k <= d.Blatt[p].Karten(); ++k) {
+      hand[p].Put(d.Blatt[p].Get(k));
+      gesehen[d.Blatt[p].Get(k)] = true;
+    }
+  WELO welo;
+  for (int k = 11, w = 0; k <= 48 && w < 2; ++k)
+    if (Ist_Karte(k) && !gesehen[k]) welo.Karte[w++] = static_cast<KARTE>(k);
+  int aus = Vorhand;
+  for (int t = 0; t < stiche; ++t) {
+    STICH stich;
+    for (int s = 0; s < 3; ++s) {
+      const int p = (aus + s) % 3;
+      ARRAY_OF_KARTE liste;
+      hand[p].Zugliste_Erstellen(static_cast<STICH::SPOSITION>(s), &stich, trumpf, &liste);
+      const KARTE k = liste.Get(static_cast<short>(1 + Random_Get(liste.Karten())));
+      if (s > 0 && Frei_Index(k, trumpf) != Frei_Index(stich.Zug(STICH::Anspiel), trumpf))
+        sicht.Frei[p][Frei_Index(stich.Zug(STICH::Anspiel), trumpf)] = 1;
+      hand[p].Remove(hand[p].Pos(k));
+      stich.Add_Zug(k);
+      sicht.Gespielt[sicht.Anzahl_Gespielt++] = k;
+    }
+    const KARTE sieger = stich.Stich(trumpf);
+    for (int s = 0; s < 3; ++s)
+      if (stich.Zug(static_cast<STICH::SPOSITION>(s)) == sieger) {
+        const int seat = (aus + s) % 3;
+        const int partei = seat == d.Alleinspieler ? Alleinspieler : Gegenspieler;
+        sicht.Augen[partei] = static_cast<short>(sicht.Augen[partei] + stich.AugenImStich());
+        ++sicht.Stiche[partei];
+        aus = seat;
+      }
+  }
+  sicht.Ich = static_cast<POSITION>(aus);
+  sicht.Ausspieler = static_cast<POSITION>(aus);
+  for (short k = 1; k <= hand[aus].Karten(); ++k) sicht.Blatt.Add(hand[aus].Get(k));
+  if (aus == d.Alleinspieler) sicht.Welo = welo;
+  return sicht;
+}
+
+// A sampling decision with 20 samples at the start of a trick.
 void Stichproben_Entscheidung(benchmark::State& state) {
   const auto trumpf = static_cast<SPIELART::TRUMPF>(state.range(0));
   const std::vector<DD_STELLUNG> stellungen = Geben(trumpf);
-  STICHPROBEN stichproben;
   Random_Seed(5);
+  std::vector<STICHPROBEN_SICHT> sichten;
+  for (const DD_STELLUNG& d : stellungen) sichten.push_back(Sicht_Nach(d, static_cast<int>(state.range(1))));
+  STICHPROBEN stichproben;
   std::size_t i = 0;
   std::vector<double> zeiten;
   for (auto _ : state) {
-    const DD_STELLUNG& d = stellungen[i];
-    STICHPROBEN_SICHT sicht;
-    sicht.Trumpf = trumpf;
-    sicht.Typ = trumpf == SPIELART::Grand_Ouvert ? SPIELART::Offen_Hand : SPIELART::Normal;
-    sicht.Alleinspieler = d.Alleinspieler;
-    sicht.Ich = Vorhand;
-    sicht.Ausspieler = Vorhand;
-    sicht.Blatt = d.Blatt[Vorhand];
-    if (d.Alleinspieler == Vorhand) {
-      bool gesehen[49] = {};
-      for (const ARRAY_OF_KARTE& blatt : d.Blatt)
-        for (short k = 1; k <= blatt.Karten(); ++k) gesehen[blatt.Get(k)] = true;
-      int w = 0;
-      for (int k = 11; k <= 48 && w < 2; ++k)
-        if (Ist_Karte(k) && !gesehen[k]) sicht.Welo.Karte[w++] = static_cast<KARTE>(k);
-    }
     KARTE karten[10];
     short werte[10];
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(stichproben.Karten_Bewerten(sicht, 20, karten, werte));
+    benchmark::DoNotOptimize(stichproben.Karten_Bewerten(sichten[i], 20, karten, werte));
     const std::chrono::duration<double, std::milli> dauer = std::chrono::steady_clock::now() - start;
     zeiten.push_back(dauer.count());
-    i = (i + 1) % stellungen.size();
+    i = (i + 1) % sichten.size();
   }
   Verteilung_Melden(state, zeiten);
 }
 
 BENCHMARK(Stichproben_Entscheidung)
-    ->ArgNames({"trumpf"})
-    ->Arg(1)
-    ->Arg(5)
-    ->Arg(7)
+    ->ArgNames({"trumpf", "stiche"})
+    ->ArgsProduct({{1, 5, 7}, {0, 3, 6}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
 
