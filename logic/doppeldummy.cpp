@@ -95,6 +95,12 @@ short DOPPELDUMMY::Zugwerte(const DD_STELLUNG& s, DD_MASS mass, KARTE karten[10]
   return static_cast<short>(n);
 }
 
+int DOPPELDUMMY::Erreicht(const DD_STELLUNG& s, DD_MASS mass, short ziel) {
+  if (!Laden(s, mass)) return -1;
+  const short schon = mass == DD_Augen_Allein ? s.Augen[Alleinspieler] : s.Stiche[Alleinspieler];
+  return suche_.Erreicht(ziel - schon) ? 1 : 0;
+}
+
 short DOPPELDUMMY::Zugziele(const DD_STELLUNG& s, DD_MASS mass, short ziel, KARTE karten[10], short erreicht[10]) {
   if (!Laden(s, mass)) return -1;
   const short schon = mass == DD_Augen_Allein ? s.Augen[Alleinspieler] : s.Stiche[Alleinspieler];
@@ -104,5 +110,13 @@ short DOPPELDUMMY::Zugziele(const DD_STELLUNG& s, DD_MASS mass, short ziel, KART
     karten[i] = suche_.Bild().karte[bits[i]];
     erreicht[i] = suche_.Erreicht_Nach(bits[i], ziel - schon) ? 1 : 0;
   }
+  return static_cast<short>(n);
+}
+
+short DOPPELDUMMY::Zugliste(const DD_STELLUNG& s, DD_MASS mass, KARTE karten[10]) {
+  if (!Laden(s, mass)) return -1;
+  int bits[10];
+  const int n = suche_.Zugliste(bits, false);
+  for (int i = 0; i < n; ++i) karten[i] = suche_.Bild().karte[bits[i]];
   return static_cast<short>(n);
 }

@@ -43,7 +43,14 @@ class DOPPELDUMMY {
   // measure high still reaches ziel (a total, as above) after playing it:
   // the declarer for DD_Augen_Allein and DD_Stiche_Allein, the defenders
   // (forcing a trick on him) for DD_Stiche_Gegen. Returns the number of cards.
+  // 1 if the side that wants the measure high reaches ziel (a total) with
+  // best play: the declarer for DD_Augen_Allein and DD_Stiche_Allein, the
+  // defenders for DD_Stiche_Gegen.
+  int Erreicht(const DD_STELLUNG& stellung, DD_MASS mass, short ziel);
   short Zugziele(const DD_STELLUNG& stellung, DD_MASS mass, short ziel, KARTE karten[10], short erreicht[10]);
+
+  // The legal cards of the seat to play, in the order of Zugwerte and Zugziele.
+  short Zugliste(const DD_STELLUNG& stellung, DD_MASS mass, KARTE karten[10]);
 
   long Knoten() const { return suche_.Knoten(); }
 

@@ -172,15 +172,18 @@ short STICHPROBEN::Karten_Bewerten(const STICHPROBEN_SICHT& s, short stichproben
   for (short n = 0; n < stichproben; ++n) {
     DD_STELLUNG d;
     Verteilen(s, &d);
+    // A deal the seat cannot win even with its best card fails for every
+    // card: one search instead of one per card.
+    const bool moeglich = (loeser_.Erreicht(d, mass, ziel) == 1) == ja_ist_erfolg;
     KARTE k[10];
     short erreicht[10];
-    anzahl = loeser_.Zugziele(d, mass, ziel, k, erreicht);
+    anzahl = moeglich ? loeser_.Zugziele(d, mass, ziel, k, erreicht) : loeser_.Zugliste(d, mass, k);
     for (short i = 0; i < anzahl; ++i) {
       if (n == 0) {
         karten[i] = k[i];
         werte[i] = 0;
       }
-      werte[i] = static_cast<short>(werte[i] + ((erreicht[i] == 1) == ja_ist_erfolg ? 1 : 0));
+      if (moeglich && (erreicht[i] == 1) == ja_ist_erfolg) ++werte[i];
     }
   }
   return anzahl;

@@ -138,6 +138,14 @@ TEST(Stichproben, BewertungFolgtDemLoeser) {
   ASSERT_EQ(stichproben.Karten_Bewerten(s, 8, karten, werte), 2);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(werte[i], karten[i] == K::Kreuz_As ? 8 : 0) << karten[i];
 
+  // Twenty points fewer and no card can win: both are rated 0.
+  STICHPROBEN_SICHT verloren = s;
+  verloren.Augen[Alleinspieler] = 25;
+  verloren.Augen[Gegenspieler] = 53;
+  ASSERT_EQ(stichproben.Karten_Bewerten(verloren, 8, karten, werte), 2);
+  EXPECT_EQ(std::set<KARTE>(karten, karten + 2), (std::set<KARTE>{K::Kreuz_As, K::Pik_Sieben}));
+  EXPECT_EQ(werte[0] + werte[1], 0);
+
   // Mittelhand's view after the Pik 7 lead, the voids again leaving one deal
   // (the widow Karo 7 and 8): either card holds the declarer at 45.
   STICHPROBEN_SICHT gegner = s;
