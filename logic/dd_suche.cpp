@@ -252,6 +252,7 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   if (beta > hoechst) return hoechst;
   if (n == 1) return Letzter_Stich();
   if (n == 2) return Zwei_Stiche();
+  if (Nimmt_Alle()) return anspieler_ == alleinspieler_ ? hoechst : 0;
   int unten = 0;
   int oben = hoechst;
   Sichere_Stiche(unten, oben);
@@ -270,6 +271,23 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   const int wert = Zug(0, beta, &bester, hinweis);
   Speichern(schluessel, wert, beta, bester, hoechst);
   return wert;
+}
+
+bool DD_SUCHE::Nimmt_Alle() const {
+  // Every card of the leader beats every card the others hold in its suit,
+  // and nobody can trump his side suits: he takes every trick.
+  const uint32_t eigen = hand_[anspieler_];
+  const uint32_t andere = (hand_[0] | hand_[1] | hand_[2]) & ~eigen;
+  const bool trumpf_draussen = (andere & bild_.trumpf_maske) != 0;
+  for (int g = 0; g < 5; ++g) {
+    const uint32_t maske = bild_.gruppen_maske[g];
+    const uint32_t e = eigen & maske;
+    if (!e) continue;
+    if (trumpf_draussen && !(maske & bild_.trumpf_maske)) return false;
+    const uint32_t a = andere & maske;
+    if (a && Niedrigstes(e) < 31 - std::countl_zero(a)) return false;
+  }
+  return true;
 }
 
 void DD_SUCHE::Sichere_Stiche(int& unten, int& oben) const {

@@ -88,6 +88,7 @@ class DD_SUCHE {
   int Letzter_Stich();
   int Zwei_Stiche();
   void Sichere_Stiche(int& unten, int& oben) const;
+  bool Nimmt_Alle() const;
   bool Sticht(int karte, int gegen) const;
   int Sieger_Stufe(int anzahl) const;
   uint32_t Legale(int spieler, int stufe) const;
