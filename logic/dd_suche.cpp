@@ -290,10 +290,32 @@ bool DD_SUCHE::Nimmt_Alle() const {
   return true;
 }
 
+void DD_SUCHE::Sichere_Stiche_Ausspieler(int& unten, int& oben) const {
+  // With no trump left to the others, the leader can cash every card that
+  // beats all the others hold in its suit, one trick each, keeping the lead.
+  if (mass_ == DD_Stiche_Gegen) return;
+  const uint32_t eigen = hand_[anspieler_];
+  const uint32_t andere = (hand_[0] | hand_[1] | hand_[2]) & ~eigen;
+  if (andere & bild_.trumpf_maske) return;
+  uint32_t sicher = 0;
+  for (int g = 0; g < 5; ++g) {
+    const uint32_t maske = bild_.gruppen_maske[g];
+    const uint32_t a = andere & maske;
+    const uint32_t e = eigen & maske;
+    sicher |= a ? e & ~((2u << (31 - std::countl_zero(a))) - 1) : e;
+  }
+  const int wert = mass_ == DD_Augen_Allein ? Augen_Summe(sicher) : Anzahl(sicher);
+  if (anspieler_ == alleinspieler_)
+    unten = std::max(unten, wert);
+  else
+    oben = std::min(oben, Hoechstwert() - wert);
+}
+
 void DD_SUCHE::Sichere_Stiche(int& unten, int& oben) const {
   // The highest trumps still out take every trick they fall in, so a side
   // holding an unbroken run of them from the top keeps their points, and
   // each of its seats at least as many tricks as it holds of them.
+  Sichere_Stiche_Ausspieler(unten, oben);
   uint32_t trumpf = bild_.trumpf_maske & (hand_[0] | hand_[1] | hand_[2]);
   if (!trumpf) return;
   const int erster = 31 - std::countl_zero(trumpf);

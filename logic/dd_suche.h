@@ -89,6 +89,7 @@ class DD_SUCHE {
   int Zwei_Stiche();
   void Sichere_Stiche(int& unten, int& oben) const;
   bool Nimmt_Alle() const;
+  void Sichere_Stiche_Ausspieler(int& unten, int& oben) const;
   bool Sticht(int karte, int gegen) const;
   int Sieger_Stufe(int anzahl) const;
   uint32_t Legale(int spieler, int stufe) const;
