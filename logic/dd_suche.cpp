@@ -71,6 +71,10 @@ void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
       augen_byte_[i][j] = static_cast<uint8_t>(summe);
     }
   Laeufe_Setzen();
+  Neue_Generation();
+}
+
+void DD_SUCHE::Neue_Generation() {
   if (++generation_ == 0) {
     Tabelle_Leeren();
     generation_ = 1;
@@ -90,7 +94,15 @@ void DD_SUCHE::Laeufe_Setzen() {
 }
 
 void DD_SUCHE::Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, int ausspieler) {
-  for (int i = 0; i < 3; ++i) hand_[i] = hand[i];
+  // What was learnt stays while the new position can follow from the last
+  // one; another deal starts on an empty table rather than on stale entries.
+  bool folgt = true;
+  for (int i = 0; i < 3; ++i) folgt = folgt && (hand[i] & ~wurzel_[i]) == 0;
+  if (!folgt) Neue_Generation();
+  for (int i = 0; i < 3; ++i) {
+    hand_[i] = hand[i];
+    wurzel_[i] = hand[i];
+  }
   im_stich_ = im_stich;
   for (int i = 0; i < 3; ++i) stich_[i] = i < im_stich ? stich[i] : -1;
   anspieler_ = ausspieler;
