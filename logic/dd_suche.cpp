@@ -268,6 +268,7 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   int unten = 0;
   int oben = hoechst;
   Sichere_Stiche(unten, oben);
+  Sichere_Stiche_Ausspieler(unten, oben);
   if (beta <= unten) return unten;
   if (beta > oben) return oben;
 
@@ -327,7 +328,6 @@ void DD_SUCHE::Sichere_Stiche(int& unten, int& oben) const {
   // The highest trumps still out take every trick they fall in, so a side
   // holding an unbroken run of them from the top keeps their points, and
   // each of its seats at least as many tricks as it holds of them.
-  Sichere_Stiche_Ausspieler(unten, oben);
   uint32_t trumpf = bild_.trumpf_maske & (hand_[0] | hand_[1] | hand_[2]);
   if (!trumpf) return;
   const int erster = 31 - std::countl_zero(trumpf);
