@@ -69,9 +69,31 @@ bool Modus_Anwenden(QPainter* p) {
 
 bool Hintergrund_Gefuellt() { return sysCON.Modus != 2 && sysCON.Modus != 4; }
 
+// A line from its start up to, not including, its end point. Thin solid
+// lines are stepped here, so that the end is left out in every direction.
 void Linie(QPainter* p, int x1, int y1, int x2, int y2) {
   if (x1 == x2 && y1 == y2) return;
-  p->drawLine(x1, y1, x2, y2);
+  if (p->pen().style() != Qt::SolidLine || p->pen().width() > 1) {
+    p->drawLine(x1, y1, x2, y2);
+    return;
+  }
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int fehler = dx + dy;
+  QList<QPoint> punkte;
+  while (x1 != x2 || y1 != y2) {
+    punkte.append(QPoint(x1, y1));
+    const int f2 = 2 * fehler;
+    if (f2 >= dy) {
+      fehler += dy;
+      x1 += sx;
+    }
+    if (f2 <= dx) {
+      fehler += dx;
+      y1 += sy;
+    }
+  }
+  p->drawPoints(punkte.constData(), static_cast<int>(punkte.size()));
 }
 
 void Rahmen(QPainter* p, QColor farbe, short x, short y, short b, short h) {
