@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+// The sanitizer build ignores leaks inside the font configuration library
+// that the toolkit loads.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace {
 
 // The demonstration program writes its window as PNG; the picture must show
@@ -12,7 +16,7 @@ namespace {
 TEST(Vorfuehrung, ScreenshotShowsDrawingTextAndPictures) {
   const std::string png = std::string(WELO_TEST_AUSGABE) + "/ovalis_demo.png";
   std::remove(png.c_str());
-  const std::string befehl = std::string("QT_QPA_PLATFORM=offscreen \"") + WELO_DEMO + "\" --bildschirmfoto \"" + png + "\"";
+  const std::string befehl = std::string("QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=") + WELO_LSAN_SUPP + " \"" + WELO_DEMO + "\" --bildschirmfoto \"" + png + "\"";
   ASSERT_EQ(std::system(befehl.c_str()), 0);
   QImage bild(QString::fromStdString(png));
   ASSERT_FALSE(bild.isNull());
