@@ -2,6 +2,7 @@
 // and a record of every message the test windows received.
 #pragma once
 
+#include "ovalis/alert.h"
 #include "ovalis/anwendung.h"
 #include "ovalis/fehler.h"
 #include "ovalis/fenster.h"
@@ -40,6 +41,7 @@ class Schicht : public testing::Test {
   static void SetUpTestSuite() { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
   void SetUp() override {
     ASSERT_EQ(Win_Ovalis_Init(), 1);
+    Alertbox_Hook_Setzen(nullptr);  // alerts recorded, no box on the screen
     Ovalis_Schnelle_Waits(1);
     Protokoll().clear();
     sysFehler_Zuruecksetzen();
