@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <chrono>
@@ -142,6 +143,7 @@ void Fehlermeldung_Zeigen(const char* titel, const char* text) {
 }  // namespace
 
 void sysWndProc(const ROHEREIGNIS& e);
+int sysAbmeldung_Erlaubt();
 int sysBeschleuniger(const ROHEREIGNIS& e);
 
 void sysEreignis_Anfuegen(const ROHEREIGNIS& e) { warteschlange.push_back(e); }
@@ -233,6 +235,13 @@ short Win_Ovalis_Init() {
   sysZeichnen_Initialise();
   sysFehler_Meldung_Setzen(Fehlermeldung_Zeigen);
   Alertbox_Hook_Setzen(Alert_Zeigen);
+  static bool sitzung_verbunden = false;
+  if (!sitzung_verbunden) {
+    sitzung_verbunden = true;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& sitzung) {
+      if (!sysAbmeldung_Erlaubt()) sitzung.cancel();
+    });
+  }
   return 1;
 }
 
