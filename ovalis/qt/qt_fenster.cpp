@@ -570,10 +570,11 @@ void OVALIS_WIDGET::resizeEvent(QResizeEvent*) {
 
 void OVALIS_WIDGET::moveEvent(QMoveEvent*) {
   const FENSTER_SLOT& s = WindowInfo[Slot];
-  if (s.Programm_Bewegt || pos() == Client_Soll(s).topLeft()) return;
+  const QPoint client = geometry().topLeft();
+  if (s.Programm_Bewegt || client == Client_Soll(s).topLeft()) return;
   ROHEREIGNIS r = Roh(R_BEWEGT, Slot);
-  r.X = x();
-  r.Y = y();
+  r.X = client.x();
+  r.Y = client.y();
   sysEreignis_Anfuegen(r);
 }
 
@@ -791,9 +792,19 @@ void Bewegt(short fenster, const ROHEREIGNIS& e, short* msg) {
   FENSTER_SLOT& s = WindowInfo[fenster];
   if (s.Programm_Bewegt) return;
   if (!(s.Style & (FS_BEWEGEN | FS_GROESSE))) {
-    s.Programm_Bewegt = 1;
-    s.Widget->move(Client_Soll(s).topLeft());
-    s.Programm_Bewegt = 0;
+    // Put back once; a platform that insists on the same place keeps it,
+    // so that the two never move the window to and fro.
+    if (e.X != s.Verweigert_X || e.Y != s.Verweigert_Y) {
+      s.Verweigert_X = static_cast<short>(e.X);
+      s.Verweigert_Y = static_cast<short>(e.Y);
+      s.Programm_Bewegt = 1;
+      s.Widget->setGeometry(Client_Soll(s));
+      s.Programm_Bewegt = 0;
+      return;
+    }
+    s.X = static_cast<short>(e.X);
+    s.Y = static_cast<short>(e.Y + Info_H(s) + s.Menu_Hoehe);
+    Aussen_Berechnen(s);
     return;
   }
   s.Vorher_X = s.X;

@@ -94,6 +94,7 @@ struct FENSTER_SLOT {
   short Gemeldet_B = 0, Gemeldet_H = 0;
   short Gespeichert_X = 32000, Gespeichert_Y = 32000;
   short Vorher_X = 0, Vorher_Y = 0;
+  short Verweigert_X = 32000, Verweigert_Y = 32000;  // the place last put back from
   short Rahmen_B = 0, Rahmen_H = 0;
   short Menu_Hoehe = 0;               // a menu bar at the top of the widget, outside the client
   long Icon = -1;
