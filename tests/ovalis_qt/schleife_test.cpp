@@ -1,3 +1,4 @@
+#include "ovalis/assertion.h"
 #include "ovalis/qt/qt_intern.h"
 #include "tests/ovalis_qt/schicht.h"
 #include "ovalis/zeichnen.h"
@@ -138,6 +139,10 @@ TEST_F(Schleife, RedrawOfAClosedWindowDoesNothing) {
   EXPECT_GE(redraws, 1);
   const int nach_auf = redraws;
   Dispatch_Redraw_All();
+  EXPECT_EQ(redraws, nach_auf + 1);
+  const long vorher = Assertion_Anzahl();
+  Dispatch_Redraw(-1, 0, 0, -1, -1);
+  EXPECT_EQ(Assertion_Anzahl(), vorher + 1);
   EXPECT_EQ(redraws, nach_auf + 1);
 }
 
