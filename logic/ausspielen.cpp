@@ -87,9 +87,15 @@ short Spalte_N(KARTE k) { return static_cast<short>(Blatt(k)); }
 short Ort3(WO w) { return static_cast<short>(w == Im_Stich ? 3 : w + 1); }
 short Ort4(WO w) { return static_cast<short>(w + 1); }
 
+// Only the declarer of a game with the widow taken up has seen the widow
+// and knows his discards.
+int Welo_Gesehen(const SPIELSTRUCT* spiel, POSITION dran, POSITION allein) {
+  return dran == allein && spiel->Spieltyp < SPIELART::Hand;
+}
+
 template <class ANSICHT>
 void Ansicht_Fuellen(ANSICHT* ansicht, const LAGE& l, FARBE farbe) {
-  ansicht->Set_Wo_From_Spielkarten(l.karten, l.Hand(), farbe);
+  ansicht->Set_Wo_From_Spielkarten(l.karten, l.Hand(), farbe, Welo_Gesehen(l.spiel, l.dran, l.allein));
 }
 
 // --- defender patterns shared by the lead selections -----------------------
@@ -114,7 +120,7 @@ bool Schmieren(const SPIELKARTEN* karten, const SPIELSTRUCT* spiel, POSITION dra
   if (!Ist_Trumpfkarte(led, t)) {
     if (Farbe_Frei(ff, partner, led, t) && partner_trumpf) return true;
     ARRAY_OF_FARBKARTEN_BB ansicht;
-    ansicht.Set_Wo_From_Spielkarten(karten, karten->Bei_Spieler(dran), Farbe(led));
+    ansicht.Set_Wo_From_Spielkarten(karten, karten->Bei_Spieler(dran), Farbe(led), 0);
     return Bewertung_Filter_GegnerStapelStich(6, led, &ansicht) > 0;
   }
   if (!partner_trumpf) return false;
@@ -424,86 +430,6 @@ LAGE Lage(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, PO
 }
 
 }  // namespace
-
-// --- ZUGWERTUNG ----------------------------------------------------------------
-
-void ZUGWERTUNG::Leer() {
-  letzter_ = -1;
-  for (ZUGWERTUNG_EINTRAG& e : eintrag_) e = ZUGWERTUNG_EINTRAG{};
-}
-
-void ZUGWERTUNG::Append(KARTE karte, TABELLE tabelle, short wertung) {
-  if (Contains(karte) || letzter_ + 1 >= Kapazitaet) {
-    Assertion_Failed();
-    return;
-  }
-  ZUGWERTUNG_EINTRAG& e = eintrag_[++letzter_];
-  e = ZUGWERTUNG_EINTRAG{};
-  e.Karte_ZW = karte;
-  e.Tab_ZW = tabelle;
-  e.Tab_Wertung = wertung;
-}
-
-void ZUGWERTUNG::Change(KARTE karte, TABELLE tabelle, short wertung) {
-  short i = Pos(karte);
-  if (i < 0) {
-    Assertion_Failed();
-    return;
-  }
-  eintrag_[i].Tab_ZW = tabelle;
-  eintrag_[i].Tab_Wertung = wertung;
-}
-
-void ZUGWERTUNG::Set_Filter_Wertung(KARTE karte, short filter, short wertung) {
-  short i = Pos(karte);
-  if (i < 0) {
-    Assertion_Failed();
-    return;
-  }
-  eintrag_[i].Filter_Aktiv = 1;
-  eintrag_[i].Filter_Nummer = filter;
-  eintrag_[i].Filter_Wert = wertung;
-}
-
-int ZUGWERTUNG::Contains(KARTE karte) const { return Pos(karte) >= 0; }
-
-TABELLE ZUGWERTUNG::Tabelle(KARTE karte) const {
-  short i = Pos(karte);
-  return i < 0 ? Tab(TAB_KEINE, -1) : eintrag_[i].Tab_ZW;
-}
-
-short ZUGWERTUNG::Filter(KARTE karte) const {
-  short i = Pos(karte);
-  return i < 0 ? -1 : eintrag_[i].Filter_Nummer;
-}
-
-short ZUGWERTUNG::Wertung(KARTE karte) const {
-  short i = Pos(karte);
-  if (i < 0) return 0;
-  const ZUGWERTUNG_EINTRAG& e = eintrag_[i];
-  return static_cast<short>(e.Tab_Wertung + (e.Filter_Aktiv ? e.Filter_Wert : 0));
-}
-
-short ZUGWERTUNG::Tabellen_Wertung(KARTE karte) const {
-  short i = Pos(karte);
-  return i < 0 ? 0 : eintrag_[i].Tab_Wertung;
-}
-
-int ZUGWERTUNG::has_Filter_Wertung(KARTE karte) const {
-  short i = Pos(karte);
-  return i < 0 ? 0 : eintrag_[i].Filter_Aktiv;
-}
-
-short ZUGWERTUNG::Filter_Wertung(KARTE karte) const {
-  short i = Pos(karte);
-  return i < 0 ? 0 : eintrag_[i].Filter_Wert;
-}
-
-short ZUGWERTUNG::Pos(KARTE karte) const {
-  for (short i = 0; i <= letzter_; ++i)
-    if (eintrag_[i].Karte_ZW == karte) return i;
-  return -1;
-}
 
 // --- entry points ------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "flow/farbfrei.h"
+#include "logic/zugwertung.h"
 #include "logic/sl_tabellen.h"
 #include "logic/wo.h"
 #include "model/einblatt.h"
@@ -10,47 +11,6 @@
 #include "model/spielart.h"
 #include "model/spielkarten.h"
 #include "model/spielstruct.h"
-
-// One rated card.
-struct ZUGWERTUNG_EINTRAG {
-  KARTE Karte_ZW = KARTENOBJEKT::Keine_Karte;
-  TABELLE Tab_ZW = {TAB_KEINE, -1};
-  short Tab_Wertung = 0;
-  int Filter_Aktiv = 0;
-  short Filter_Nummer = -1;
-  short Filter_Wert = 0;
-};
-
-// The rating of every card of the last decision (hints, card suggestion and
-// on-line learning read it).
-class ZUGWERTUNG {
- public:
-  static constexpr short Kapazitaet = 13;
-
-  ZUGWERTUNG() { Leer(); }
-  virtual ~ZUGWERTUNG() = default;
-
-  virtual void Leer();
-  virtual void Append(KARTE karte, TABELLE tabelle, short wertung);
-  virtual void Change(KARTE karte, TABELLE tabelle, short wertung);
-  virtual void Set_Filter_Wertung(KARTE karte, short filter, short wertung);
-  virtual int Contains(KARTE karte) const;
-  virtual TABELLE Tabelle(KARTE karte) const;
-  virtual short Filter(KARTE karte) const;
-  virtual short Wertung(KARTE karte) const;
-  virtual short Tabellen_Wertung(KARTE karte) const;
-  virtual int has_Filter_Wertung(KARTE karte) const;
-  virtual short Filter_Wertung(KARTE karte) const;
-  virtual short Pos(KARTE karte) const;
-
-  // Index of the last entry, -1 when empty.
-  short Letzter() const { return letzter_; }
-  const ZUGWERTUNG_EINTRAG& Eintrag(short i) const { return eintrag_[i]; }
-
- private:
-  short letzter_ = -1;
-  ZUGWERTUNG_EINTRAG eintrag_[Kapazitaet];
-};
 
 // Target ratings per hand position 1..12 for a training pass.
 extern short Zgn[13];
