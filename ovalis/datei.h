@@ -8,7 +8,7 @@
 
 #include "ovalis/pfad.h"
 
-enum FILEFLAG {
+enum FILEFLAG : int {
   FF_LESEN = 0,          // text, reading
   FF_SCHREIBEN = 1,      // text, writing (emptied or created)
   FF_LESEN_BIN = 2,      // bytes, reading

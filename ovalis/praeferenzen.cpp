@@ -73,6 +73,7 @@ std::string Schluessel(short id) {
 LESEN Datei_Lesen(const std::string& name, std::string* inhalt) {
   SYSPATH pfad;
   if (name.empty() || !Path_Set_Voller_Name(&pfad, name.c_str())) return Lesefehler;
+  errno = 0;
   std::FILE* datei = File_Open(&pfad, FF_LESEN_BIN);
   if (datei == nullptr) return errno == ENOENT || errno == ENOTDIR ? Fehlt : Lesefehler;
   char puffer[16384];

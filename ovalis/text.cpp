@@ -1,8 +1,10 @@
 #include "ovalis/text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "ovalis/assertion.h"
 
@@ -114,10 +116,23 @@ unsigned long Akzentvokal(int akzent, unsigned long c) {
   return 0;
 }
 
+bool Ueberlappen(const char* ziel, std::size_t groesse, const char* quelle) {
+  if (ziel == nullptr) return false;
+  const auto z = reinterpret_cast<std::uintptr_t>(ziel);
+  const auto q = reinterpret_cast<std::uintptr_t>(quelle);
+  return z < q + std::strlen(quelle) + 1 && q < z + groesse;
+}
+
 }  // namespace
 
 long String_Convert(char* ziel, const char* quelle, std::size_t groesse) {
   if (quelle == nullptr) return Assertion_Failed();
+  // The result can be longer than the source, so an in-place conversion
+  // reads from a copy.
+  if (Ueberlappen(ziel, groesse, quelle)) {
+    const std::string kopie(quelle);
+    return String_Convert(ziel, kopie.c_str(), groesse);
+  }
   AUSGABE aus(ziel, groesse);
   const unsigned char* s = reinterpret_cast<const unsigned char*>(quelle);
   while (*s != 0) {

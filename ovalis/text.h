@@ -11,7 +11,7 @@
 // at most groesse bytes including the terminating zero, never a partial
 // character, and returns the length of the whole conversion (without the
 // zero), so String_Convert(nullptr, text, 0) + 1 is the size it needs.
-// Source and destination must not overlap.
+// The destination may be the source itself.
 long String_Convert(char* ziel, const char* quelle, std::size_t groesse);
 
 void String_Copy(char* ziel, const char* quelle);

@@ -64,6 +64,12 @@ TEST(StringConvert, NeverWritesPastTheDestinationNorHalfACharacter) {
   EXPECT_EQ(ziel[0], 'X');  // no room, not even for the zero
 }
 
+TEST(StringConvert, InPlaceConversionMayGrowTheText) {
+  char text[32] = "@a@o@u und @^e";
+  EXPECT_EQ(String_Convert(text, text, sizeof text), 13);
+  EXPECT_STREQ(text, "\u00e4\u00f6\u00fc und \u00ea");
+}
+
 TEST(StringCopyFixed, WritesExactlyNBytes) {
   char ziel[10];
   std::memset(ziel, 'X', sizeof ziel);
