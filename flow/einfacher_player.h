@@ -23,5 +23,5 @@ class EINFACHER_PLAYER : public PLAYER {
   void Handspiel() override;
 };
 
-// The hand positions of the cards seat p may legally play now.
+// The cards seat p may legally play now.
 ARRAY_OF_KARTE Legale_Karten(POSITION p);

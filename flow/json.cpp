@@ -212,7 +212,7 @@ const JSON_WERT* JSON_WERT::Feld(const char* name) const {
 }
 
 int Json_Lesen(const std::string& text, JSON_WERT* wert, std::string* fehler) {
-  LESER leser{text};
+  LESER leser{text, 0, std::string()};
   *wert = JSON_WERT();
   if (leser.Wert(wert, 0)) {
     leser.Leerraum();

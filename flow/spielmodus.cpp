@@ -86,7 +86,7 @@ SPIELMODUS::MODUS SPIELMODUS::Modus() const {
 short SPIELMODUS::Get_Spielerpos() const {
   if (Ist_Frei) return Frei_.Spielerpos();
   const short runde = Normal_.Laufende_Runde();
-  return runde < 0 ? Vorhand : static_cast<short>(runde % 3);
+  return runde < 0 ? static_cast<short>(Vorhand) : static_cast<short>(runde % 3);
 }
 
 void SPIELMODUS::Frage_Freies_Spiel_Wechseln() {
