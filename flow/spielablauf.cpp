@@ -194,7 +194,7 @@ int Stich_Kommentieren(KARTE w, SPIELART::TRUMPF t, POSITION s) {
     return Kommentieren(text, 0, wer, name, O().Ton_Absolut_Position(wer), 1500);
   };
   bool erster = stapel->Karten(Alleinspieler) == 2 && stapel->Karten(Gegenspieler) == 0;
-  if (erster && ausp == a && Ist_Mensch(a) && Blatt(led) != Bube && Farbe(led) != t &&
+  if (erster && ausp == a && Ist_Mensch(a) && Blatt(led) != Bube && static_cast<int>(Farbe(led)) != t &&
       t < SPIELART::Grand && !Kommentieren(Text_Sprechblase_geht_auf_die_Doerfer(), 0, s, "Doerfer.__1",
                                           O().Ton_Absolut_Position(s), 1500))
     return 0;
