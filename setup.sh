@@ -33,7 +33,8 @@ case "${1:-}" in
   run)
     pakete_installieren
     bauen build -DWELO_TESTS=OFF
-    echo "Gebaut: die Bibliotheken des Kartenspiels. Das Spielfenster gibt es noch nicht."
+    echo "Das Spielfenster gibt es noch nicht; welo-sim spielt die Beispielspiele nach:"
+    build/tools/welo-sim/welo-sim replay tools/welo-sim/beispiel.jsonl
     ;;
   test)
     pakete_installieren

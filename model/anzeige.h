@@ -3,6 +3,7 @@
 // drawn, so the model never depends on the presentation.
 #pragma once
 
+// A null pointer stands for "no window".
 void Modell_Anzeige_Setzen(void (*blatt_geaendert)(), void (*stapel_geaendert)());
 
 // Sent by the model: a hand lost a card, a pile changed.

@@ -181,6 +181,7 @@ TEST_F(Einblatt, MatadorsCountTheUnbrokenRun) {
   const SPITZEN_FALL faelle[] = {
       {{14, 24, 11}, 2, Herz, 2},
       {{44, 38}, -3, Herz, -3},
+      {{14, 24, 34, 38}, 3, Herz, 3},  // three jacks: the suit is not counted on
       {{14, 24, 34, 44, 38, 37, 35}, 4, Herz, 6},
       {{14, 24, 34, 44, 37}, 4, Herz, 4},            // As missing ends the count at 4
       {{14, 24, 34, 44, 38, 37, 36, 35, 33, 32, 31}, 4, Herz, 11},
