@@ -211,6 +211,12 @@ void Ansage_Text(SPIELART::TRUMPF trumpf, SPIELART::SPIEL_TYP typ, char* ziel, i
   if (typ == SPIELART::Offen_Hand) anhaengen("|"), anhaengen(Text_Element_ouvert());
 }
 
+KARTE Druecken_Karte_Pruefen(const EINBLATT* hand, KARTE karte) {
+  if (hand->inBlatt(karte)) return karte;
+  Assertion_Failed();
+  return hand->Get(1);
+}
+
 // --- COMPI_PLAYER ---------------------------------------------------------------
 
 void COMPI_PLAYER::Reizwerte_Vorschlag_ermitteln() {
@@ -258,13 +264,7 @@ void COMPI_PLAYER::Weloaufnahme() {
   SPIELKARTEN* karten = tisch->Do_Spielkarten();
   for (int i = 0; i < 2; ++i) {
     const EINBLATT* hand = karten->Bei_Spieler(pos);
-    KARTE k = Druecken_Vorschlag(hand, Vorschlag.Trumpf);
-    if (!hand->inBlatt(k)) {
-      // A discard must name a card of the hand; the first one takes its place.
-      Assertion_Failed();
-      k = hand->Get(1);
-    }
-    karten->Druecken_Karte_Weglegen(pos, k);
+    karten->Druecken_Karte_Weglegen(pos, Druecken_Karte_Pruefen(hand, Druecken_Vorschlag(hand, Vorschlag.Trumpf)));
   }
   karten->Druecken_Fertig();
   Nachbewertung_Ermitteln();

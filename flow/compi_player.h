@@ -40,6 +40,10 @@ void Vorschlag_Berechnen(POSITION pos, const EINBLATT* hand, VORSCHLAGSTRUCT* vo
 void Nachbewertung_Berechnen(POSITION pos, const EINBLATT* hand, short reizwert,
                              VORSCHLAGSTRUCT* vorschlag, short wertungen[8]);
 
+// The card to lay away: the suggested one when the hand holds it; otherwise
+// the refusal is reported and the first card of the hand takes its place.
+KARTE Druecken_Karte_Pruefen(const EINBLATT* hand, KARTE karte);
+
 // What a computer seat says and plays as a sound when it bids (sagen),
 // holds or passes at bid value wert; draws from the random source as the
 // seat does.

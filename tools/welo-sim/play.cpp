@@ -66,11 +66,13 @@ class SIM_OBERFLAECHE : public OBERFLAECHE_HEADLESS {
       : optionen_(o), zaehlung_(z), protokoll_(p) {}
 
   short Dialog_Eingepasst(const char*) override {
+    if (optionen_.Abrechnungen_Merken) zaehlung_->Abrechnungen.push_back(*WELOTISCH::Get_Single()->Spielstruct());
     Spiel_Erfassen(1);
     return Naechstes_Spiel() ? Knopf_2 : Knopf_1;
   }
 
   short Dialog_Abrechnung(const SPIELSTRUCT* spiel) override {
+    if (optionen_.Abrechnungen_Merken) zaehlung_->Abrechnungen.push_back(*spiel);
     Spiel_Erfassen(0);
     ++zaehlung_->Gespielt;
     ++zaehlung_->Trumpf_Gespielt[spiel->Trumpf & 7];
@@ -200,8 +202,11 @@ void Spiele_Spielen(const PLAY_OPTIONEN& optionen, PLAY_ZAEHLUNG* zaehlung, std:
   Modell_Einstellungen().Neue_Spielregeln = optionen.Neue_Regeln;
   SIM_OBERFLAECHE oberflaeche(optionen, zaehlung, protokoll);
   Oberflaeche_Setzen(&oberflaeche);
-  WELOTISCH::Set_Player_Fabrik(
-      [](WELOTISCH::PLAYERNUMBER) -> std::unique_ptr<PLAYER> { return std::make_unique<COMPI_PLAYER>(); });
+  if (optionen.Fabrik)
+    WELOTISCH::Set_Player_Fabrik(optionen.Fabrik);
+  else
+    WELOTISCH::Set_Player_Fabrik(
+        [](WELOTISCH::PLAYERNUMBER) -> std::unique_ptr<PLAYER> { return std::make_unique<COMPI_PLAYER>(); });
   WELOTISCH::Reset_Single();
   Spielmodus().Initialise();
   long assertions = Assertion_Anzahl();

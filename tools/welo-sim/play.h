@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flow/spielprotokoll.h"
+#include "flow/welotisch.h"
 
 struct PLAY_OPTIONEN {
   long Spiele = -1;        // -1: all deals of Verteilungen (else an error)
@@ -15,6 +16,9 @@ struct PLAY_OPTIONEN {
   int Neue_Regeln = 1;
   std::string Logik = "Standard";
   std::vector<SPIELPROTOKOLL> Verteilungen;  // --deals: game k gets deal k
+  // The seats; none: three computer seats. Tests seat other players.
+  WELOTISCH::PLAYER_FABRIK Fabrik;
+  int Abrechnungen_Merken = 0;
 };
 
 struct PLAY_ZAEHLUNG {
@@ -34,6 +38,8 @@ struct PLAY_ZAEHLUNG {
   long Fehler_Karten = 0;
   long Fehler_Augen = 0;
   long Fehler_Liste = 0;
+  // The settled records, when asked for, with their declarer (passed: Reizwert 0).
+  std::vector<SPIELSTRUCT> Abrechnungen;
 };
 
 // Plays the games; each record line goes to protokoll when it is given.
