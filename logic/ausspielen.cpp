@@ -59,13 +59,11 @@ int Farbe_Frei(const FARBFREI* ff, POSITION p, KARTE k, int t) {
   return ff->is_Frei(p, static_cast<SPIELART::TRUMPF>(Farbe(k)));
 }
 
-// The card that currently wins the trick was played by this seat.
+// The seat whose card currently wins the trick in progress.
 POSITION Sieger_Position(const STICH* stich, int t, POSITION ausspieler) {
   KARTE sieger = stich->Stich(static_cast<SPIELART::TRUMPF>(t));
-  for (short i = 0; i < 3; ++i) {
-    POSITION p = static_cast<POSITION>(i);
-    if (stich->ZugMitSpielfeldPos(p, ausspieler) == sieger) return p;
-  }
+  for (short i = 0; i < stich->KartenImStich(); ++i)
+    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return static_cast<POSITION>((ausspieler + i) % 3);
   Assertion_Failed();
   return ausspieler;
 }

@@ -156,7 +156,9 @@ TEST(Vorschlag, SpitzenNurUeberDieEigenenKarten) {
     EXPECT_EQ(v.Spitzen, f.spitzen);
     EXPECT_GE(v.Reizwert, 0);
     EXPECT_LE(v.Reizwert, Reiw_Hoechster());
-    if (v.Reizwert > 0) EXPECT_NE(v.Trumpf, SPIELART::Kein_Trumpf);
+    if (v.Reizwert > 0) {
+      EXPECT_NE(v.Trumpf, SPIELART::Kein_Trumpf);
+    }
   }
 }
 

@@ -212,12 +212,14 @@ void Spiele_Spielen(const PLAY_OPTIONEN& optionen, PLAY_ZAEHLUNG* zaehlung, std:
   long assertions = Assertion_Anzahl();
   long unerlaubt = Unerlaubte_Karten();
   auto beginn = std::chrono::steady_clock::now();
+  // A new list every 48 games: the loop ends after the 48th.
+  Spielmodus().Normales_Spiel()->Neue_Liste();
   if (optionen.Spiele > 0) oberflaeche.Vorbereiten(0);
   while (zaehlung->Spiele < optionen.Spiele) {
     long vorher = zaehlung->Spiele;
-    Spielmodus().Normales_Spiel()->Neue_Liste();
     Welo_Spielen_Repeat(0);
     if (zaehlung->Spiele == vorher) break;
+    Spielmodus().Normales_Spiel()->Neue_Liste();
   }
   oberflaeche.Liste_Pruefen();
   zaehlung->Sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
