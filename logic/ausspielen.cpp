@@ -1,6 +1,7 @@
 #include "logic/ausspielen.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "flow/welotisch.h"
 #include "model/stapel.h"
@@ -13,6 +14,8 @@ namespace {
 
 const AUSSPIELEN_TRAINING* training_ = nullptr;
 
+struct ANSICHTEN;
+
 // Everything one decision looks at.
 struct LAGE {
   const SPIELSTRUCT* spiel;
@@ -22,6 +25,7 @@ struct LAGE {
   POSITION allein;
   const FARBFREI* ff;
   int training;
+  ANSICHTEN* ansichten;
 
   int Trumpf() const { return spiel->Trumpf; }
   const EINBLATT* Hand() const { return karten->Bei_Spieler(dran); }
@@ -95,6 +99,25 @@ template <class ANSICHT>
 void Ansicht_Fuellen(ANSICHT* ansicht, const LAGE& l, FARBE farbe) {
   ansicht->Set_Wo_From_Spielkarten(l.karten, l.Hand(), farbe, Welo_Gesehen(l.spiel, l.dran, l.allein));
 }
+
+// The views of one decision; each is filled once, when first asked for.
+struct ANSICHTEN {
+  std::optional<ARRAY_OF_FARBKARTEN_BB> bb[5];
+  std::optional<ARRAY_OF_FARBKARTEN_TR> tr[5];
+  std::optional<ARRAY_OF_FARBKARTEN_N> n[5];
+};
+
+template <class ANSICHT>
+const ANSICHT& Ansicht(std::optional<ANSICHT>* platz, const LAGE& l, FARBE farbe) {
+  if (!*platz) {
+    platz->emplace();
+    Ansicht_Fuellen(&**platz, l, farbe);
+  }
+  return **platz;
+}
+const ARRAY_OF_FARBKARTEN_BB& BB(const LAGE& l, FARBE f) { return Ansicht(&l.ansichten->bb[f], l, f); }
+const ARRAY_OF_FARBKARTEN_TR& TR(const LAGE& l, FARBE f) { return Ansicht(&l.ansichten->tr[f], l, f); }
+const ARRAY_OF_FARBKARTEN_N& NL(const LAGE& l, FARBE f) { return Ansicht(&l.ansichten->n[f], l, f); }
 
 // --- defender patterns shared by the lead selections -----------------------
 
@@ -199,24 +222,21 @@ short Bewerten(const LAGE& l, TABELLE tab, KARTE karte, FARBE farbe) {
   switch (tab.Typ) {
     case TAB_VHBB:
     case TAB_MHBB: {
-      ARRAY_OF_FARBKARTEN_BB ansicht;
-      Ansicht_Fuellen(&ansicht, l, Farbe(karte));
+      const ARRAY_OF_FARBKARTEN_BB& ansicht = BB(l, Farbe(karte));
       if (l.training) return Trainieren(l, tab, karte, &ansicht), 0;
       return tab.Typ == TAB_VHBB ? Bewertung_BB_IchGegnerStapel(n, karte, &ansicht)
                                  : Bewertung_BB_IchGegnerStapelStich(n, karte, &ansicht);
     }
     case TAB_VHTR:
     case TAB_MHTR: {
-      ARRAY_OF_FARBKARTEN_TR ansicht;
-      Ansicht_Fuellen(&ansicht, l, farbe);
+      const ARRAY_OF_FARBKARTEN_TR& ansicht = TR(l, farbe);
       if (l.training) Trainieren(l, tab, karte, &ansicht);
       if (tab.Typ == TAB_VHTR) return Bewertung_TR_IchGegnerStapel(n, karte, farbe, &ansicht);
       return l.training ? 0 : Bewertung_TR_IchGegnerStapelStich(n, karte, farbe, &ansicht);
     }
     case TAB_VHN:
     case TAB_MHN: {
-      ARRAY_OF_FARBKARTEN_N ansicht;
-      Ansicht_Fuellen(&ansicht, l, Farbe(karte));
+      const ARRAY_OF_FARBKARTEN_N& ansicht = NL(l, Farbe(karte));
       if (l.training) return Trainieren(l, tab, karte, &ansicht), 0;
       return tab.Typ == TAB_VHN ? Bewertung_N_IchGegnerStapel(n, karte, &ansicht)
                                 : Bewertung_N_IchGegnerStapelStich(n, karte, &ansicht);
@@ -230,9 +250,7 @@ short Bewerten(const LAGE& l, TABELLE tab, KARTE karte, FARBE farbe) {
 // The filter rating of the led card (never trained).
 short Filter_Bewerten(const LAGE& l, short filter) {
   KARTE led = l.Stich()->Zug(STICH::Anspiel);
-  ARRAY_OF_FARBKARTEN_BB ansicht;
-  Ansicht_Fuellen(&ansicht, l, Farbe(led));
-  return Bewertung_Filter_GegnerStapelStich(filter, led, &ansicht);
+  return Bewertung_Filter_GegnerStapelStich(filter, led, &BB(l, Farbe(led)));
 }
 
 FARBE Trumpffarbe(int t) { return static_cast<FARBE>(t); }
@@ -423,8 +441,8 @@ KARTE Wahl(const LAGE& l, const ZUGWERTUNG& zw) {
 }
 
 LAGE Lage(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
-          POSITION allein, const FARBFREI* ff, int training) {
-  return LAGE{spiel, karten, dran, ausspieler, allein, ff, training};
+          POSITION allein, const FARBFREI* ff, int training, ANSICHTEN* ansichten) {
+  return LAGE{spiel, karten, dran, ausspieler, allein, ff, training, ansichten};
 }
 
 }  // namespace
@@ -437,14 +455,18 @@ KARTE Logik_Ausspielen(ZUGWERTUNG* zw, const FARBFREI* ff, int training) {
   const WELOTISCH* tisch = WELOTISCH::Get_Single();
   const SPIELSTRUCT* spiel = tisch->Spielstruct();
   const SPIELKARTEN* karten = tisch->Spielkarten();
-  Ausspielen_Zugwertung_Erstellen(spiel, karten, tisch->Dran(), tisch->Ausspieler(),
-                                  tisch->Allein(), zw, ff, training);
+  ANSICHTEN ansichten;
+  LAGE l = Lage(spiel, karten, tisch->Dran(), tisch->Ausspieler(), tisch->Allein(), ff, training, &ansichten);
+  Erstellen(l, zw);
+  // Without training the evaluation just built is the one the choice builds.
+  if (!training) return Wahl(l, *zw);
   return Ausspielen_Wahl(spiel, karten, tisch->Dran(), tisch->Ausspieler(), tisch->Allein(), ff);
 }
 
 KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
                       POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  LAGE l = Lage(spiel, karten, dran, ausspieler, allein, ff, 0);
+  ANSICHTEN ansichten;
+  LAGE l = Lage(spiel, karten, dran, ausspieler, allein, ff, 0, &ansichten);
   ZUGWERTUNG zw;
   Erstellen(l, &zw);
   return Wahl(l, zw);
@@ -453,7 +475,8 @@ KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSIT
 void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten,
                                      POSITION dran, POSITION ausspieler, POSITION allein,
                                      ZUGWERTUNG* zw, const FARBFREI* ff, int training) {
-  Erstellen(Lage(spiel, karten, dran, ausspieler, allein, ff, training), zw);
+  ANSICHTEN ansichten;
+  Erstellen(Lage(spiel, karten, dran, ausspieler, allein, ff, training, &ansichten), zw);
 }
 
 // --- table selection -----------------------------------------------------------
