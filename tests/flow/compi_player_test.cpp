@@ -194,3 +194,33 @@ TEST_F(Compi, DerWeloZaehltNichtZuDenSpitzenDesVorschlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the widow a strong null hand is declared null ouvert only while the
+// bid allows it (46), not above.
+TEST(Nachbewertung, NullOuvertNurBisZumReizwert46) {
+  std::string fehler;
+  ASSERT_EQ(Play_Daten_Laden(WELO_DATEN, "Standard", &fehler), 1) << fehler;
+  EINBLATT hand;
+  for (KARTE k : {K::Kreuz_Sieben, K::Kreuz_Acht, K::Kreuz_Neun, K::Pik_Sieben, K::Pik_Acht, K::Pik_Neun,
+                  K::Herz_Sieben, K::Herz_Acht, K::Herz_Neun, K::Karo_Sieben})
+    hand.Put(k);
+  struct FALL {
+    short reizwert;
+    bool null_ouvert;
+  } faelle[] = {{23, true}, {46, true}, {48, false}, {60, false}};
+  for (const FALL& f : faelle) {
+    VORSCHLAGSTRUCT v;
+    v.Trumpf = SPIELART::Kreuz;
+    short wertungen[8] = {};
+    Nachbewertung_Berechnen(Mittelhand, &hand, f.reizwert, &v, wertungen);
+    ASSERT_GE(wertungen[SPIELART::Null], 3);
+    EXPECT_EQ(v.Trumpf == SPIELART::Null && v.Spieltyp == SPIELART::Offen, f.null_ouvert) << f.reizwert;
+    if (!f.null_ouvert) {
+      EXPECT_NE(v.Wertung, 30) << f.reizwert;
+    }
+  }
+}
+
+}  // namespace
