@@ -17,7 +17,10 @@ ARRAY_OF_KARTE Legale_Karten(POSITION p) {
 
 void EINFACHER_PLAYER::Reizen(int sagen, short n) { Zugesagt = Reizen_Zusage(sagen, n, Limit); }
 
-void EINFACHER_PLAYER::Spiel_Aufnehmen() { Weloaufnahme(); }
+void EINFACHER_PLAYER::Spiel_Aufnehmen() {
+  if (Aus_Der_Hand || Ansage == SPIELART::Grand_Ouvert) Handspiel();
+  else Weloaufnahme();
+}
 
 void EINFACHER_PLAYER::Weloaufnahme() {
   WELOTISCH* tisch = WELOTISCH::Get_Single();
@@ -26,13 +29,14 @@ void EINFACHER_PLAYER::Weloaufnahme() {
   const POSITION p = Position();
   for (int k = 0; k < 2; ++k) karten->Druecken_Karte_Weglegen(p, karten->Bei_Spieler(p)->Get(1));
   karten->Druecken_Fertig();
-  tisch->Ablauf_Gewaehlt(SPIELART::Grand, SPIELART::Normal, SPIELART::Einfach);
+  tisch->Ablauf_Gewaehlt(Ansage, SPIELART::Normal, SPIELART::Einfach);
 }
 
 void EINFACHER_PLAYER::Handspiel() {
   WELOTISCH* tisch = WELOTISCH::Get_Single();
   tisch->Ablauf_Handspiel();
-  tisch->Ablauf_Gewaehlt(SPIELART::Grand, SPIELART::Hand, SPIELART::Einfach);
+  const SPIELART::SPIEL_TYP typ = Ansage == SPIELART::Grand_Ouvert ? SPIELART::Offen_Hand : SPIELART::Hand;
+  tisch->Ablauf_Gewaehlt(Ansage, typ, SPIELART::Einfach);
 }
 
 short EINFACHER_PLAYER::Karte_Auswaehlen() {

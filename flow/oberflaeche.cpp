@@ -58,6 +58,10 @@ short OBERFLAECHE_HEADLESS::Dialog_Freies_Spiel(FREIES_SPIEL_WAHL* wahl) {
   return Naechste(Freies_Spiel_Antworten, Knopf_2);
 }
 
+void OBERFLAECHE_HEADLESS::Dialog_Spielvorschlag(const char* const zeilen[4]) {
+  for (int z = 0; z < 4; ++z) Letzter_Vorschlag[z] = zeilen[z];
+}
+
 int OBERFLAECHE_HEADLESS::File_Selector(SYSPATH* pfad, const char*, const char*, int speichern) {
   return Datei_Waehlen ? Datei_Waehlen(pfad, speichern) : 0;
 }

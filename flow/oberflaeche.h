@@ -85,6 +85,7 @@ class OBERFLAECHE {
   virtual short Dialog_Wird_Frei() = 0;                  // Knopf_1 "Abbruch", Knopf_2 "Weiter"
   virtual short Dialog_Freies_Spiel(FREIES_SPIEL_WAHL* wahl) = 0;  // Knopf_1 start, _2 cancel, _3 deal
   virtual void Verteilen_Oeffnen() = 0;                  // the deal editor
+  virtual void Dialog_Spielvorschlag(const char* const zeilen[4]) = 0;  // dialog 12, "OK"
   // The file selector; fills pfad and returns 1, or 0 when cancelled.
   virtual int File_Selector(SYSPATH* pfad, const char* filter, const char* titel, int speichern) = 0;
   virtual void Mouse_Bee() = 0;
@@ -121,6 +122,7 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   short Dialog_Wird_Frei() override;
   short Dialog_Freies_Spiel(FREIES_SPIEL_WAHL* wahl) override;
   void Verteilen_Oeffnen() override {}
+  void Dialog_Spielvorschlag(const char* const zeilen[4]) override;
   int File_Selector(SYSPATH* pfad, const char* filter, const char* titel, int speichern) override;
   void Mouse_Bee() override {}
   void Mouse_Arrow() override {}
@@ -149,6 +151,7 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   long Kommentare = 0;
   std::string Letzter_Kommentar;
   std::string Letzte_Frage;
+  std::string Letzter_Vorschlag[4];
   long Neuzeichnungen[Ansicht_Blatt + 1] = {};
   std::map<short, std::string> Praeferenzen;
   long Zeichnungen[Z_Anzahl] = {};

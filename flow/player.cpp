@@ -1,8 +1,12 @@
 #include "flow/player.h"
 
+#include <cstdio>
+
 #include "flow/oberflaeche.h"
 #include "flow/welotisch.h"
 #include "ovalis/assertion.h"
+#include "ovalis/zufall.h"
+#include "presentation/texte.h"
 
 namespace {
 
@@ -21,6 +25,29 @@ bool Zaehlt_Fuer(KARTE karte, int j, SPIELART::TRUMPF t) {
   if (karte == KARTENOBJEKT::Keine_Karte) return false;
   if (Blatt(karte) == Bube && t != SPIELART::Null) return j == t;
   return Farbe(karte) == j;
+}
+
+const char* Trumpf_Text_Von(SPIELART::TRUMPF t) {
+  return SPIELART(t, SPIELART::Normal, SPIELART::Einfach).Trumpf_Text();
+}
+
+// A line padded to 20 characters; a longer text is kept whole (the dialog holds 40).
+void Zeile(char* ziel, const char* text) { std::snprintf(ziel, 41, "%-20s", text); }
+
+const char* Urteil(short wertung, SPIELART::SPIEL_TYP typ) {
+  if (typ == SPIELART::Schwarz_Angesagt) return "Das geht Schwarz!";
+  if (typ == SPIELART::Offen_Hand || typ == SPIELART::Offen) return "Das geht offen!";
+  if (wertung >= 40) return "Gigantisch!";
+  if (wertung >= 30) return "Da geht ein Hand";
+  if (wertung >= 20) return "Klasse Blatt!";
+  if (wertung >= 10) return "Gutes Blatt.";
+  return wertung >= 5 ? "Kann man spielen" : "Risikoreich!";
+}
+
+const char* Ansage_Tipp(SPIELART::SPIEL_TYP typ) {
+  if (typ == SPIELART::Offen || typ == SPIELART::Offen_Hand) return "Das geht ouvert!";
+  if (typ == SPIELART::Schneider_Angesagt) return "Sage Schneider an!";
+  return typ == SPIELART::Schwarz_Angesagt ? "Du kannst Schwarz ansagen!" : "";
 }
 
 }  // namespace
@@ -134,4 +161,71 @@ void PLAYER::Farbfrei_Aktualisieren() {
   if ((t == SPIELART::Grand || t == SPIELART::Grand_Ouvert) && buben == 4)
     for (int s = 0; s < 3; ++s)
       if (s != eigen) Farbfrei_.Frei(static_cast<POSITION>(s), SPIELART::Grand);
+}
+
+void PLAYER::Vorschlag_Texte(char zeilen[4][41]) const {
+  const short w = Vorschlag.Wertung;
+  if (w <= 0) {
+    int reihe = 0;
+    for (short grenze : {-5, -10, -14, -18, -22})
+      if (w < grenze) ++reihe;
+    for (int z = 0; z < 3; ++z) std::snprintf(zeilen[z], 41, "%s", Text_Vorschlag(reihe, z));
+    zeilen[3][0] = 0;
+    return;
+  }
+  std::snprintf(zeilen[0], 41, "Du kannst bis %-3d", Vorschlag.Reizwert);
+  std::snprintf(zeilen[1], 41, "ein %s reizen.", Trumpf_Text_Von(Vorschlag.Trumpf));
+  Zeile(zeilen[2], Urteil(w, Vorschlag.Spieltyp));
+  const int index = Vorschlag.Trumpf == SPIELART::Grand_Ouvert ? SPIELART::Grand : Vorschlag.Trumpf;
+  std::snprintf(zeilen[3], 41, "Bewertung :%2d", Spielwertungen[index]);
+}
+
+void PLAYER::Nachbewertung_Texte(char zeilen[4][41]) const {
+  const short w = Vorschlag.Wertung;
+  const char* t = Trumpf_Text_Von(Vorschlag.Trumpf);
+  char mit_t[41] = {};
+  const char* z[3] = {"", "", ""};
+  if (w > 0) z[2] = Ansage_Tipp(Vorschlag.Spieltyp);
+  if (w >= 30) {
+    z[0] = "Es ist angerichtet:";
+    std::snprintf(mit_t, sizeof mit_t, "%s !", t);
+  } else if (w >= 5) {
+    const bool vorschlagen = Random_Get(10) > 5;
+    z[0] = vorschlagen ? "Ich schlage vor," : "Du kannst ein";
+    std::snprintf(mit_t, sizeof mit_t, vorschlagen ? "%s zu spielen!" : "%s spielen.", t);
+  } else if (w > 0) {
+    z[0] = "Was h@altst Du von:";
+    std::snprintf(mit_t, sizeof mit_t, "%s ?", t);
+  } else if (w > -5) {
+    z[0] = "Ich tippe auf ein";
+    std::snprintf(mit_t, sizeof mit_t, "%s?", t);
+  } else if (w >= -10) {
+    z[0] = "Ich habe keine Idee";
+  } else if (w >= -20) {
+    z[0] = "Keine Ahnung, was Du";
+    z[1] = "damit anstellst.";
+  } else if (w >= -25) {
+    z[0] = "Interessant, aber";
+    z[1] = "ich h@atte nicht";
+    z[2] = "gereizt!";
+  } else {
+    z[0] = "Viel Gl@uck!";
+  }
+  if (mit_t[0]) z[1] = mit_t;
+  for (int k = 0; k < 3; ++k) Zeile(zeilen[k], z[k]);
+  Zeile(zeilen[3], "");
+}
+
+void PLAYER::Vorschlag_Darstellen() {
+  char zeilen[4][41];
+  Vorschlag_Texte(zeilen);
+  const char* const z[4] = {zeilen[0], zeilen[1], zeilen[2], zeilen[3]};
+  Oberflaeche().Dialog_Spielvorschlag(z);
+}
+
+void PLAYER::Nachbewertung_Darstellen() {
+  char zeilen[4][41];
+  Nachbewertung_Texte(zeilen);
+  const char* const z[4] = {zeilen[0], zeilen[1], zeilen[2], zeilen[3]};
+  Oberflaeche().Dialog_Spielvorschlag(z);
 }

@@ -42,8 +42,12 @@ class PLAYER {
   // the seats with a logic rate the hand themselves.
   virtual void Reizwerte_Vorschlag_ermitteln();
   virtual void Nachbewertung_Ermitteln() {}
-  virtual void Vorschlag_Darstellen() {}
-  virtual void Nachbewertung_Darstellen() {}
+  // Show the suggestion and the re-evaluation in dialog 12.
+  virtual void Vorschlag_Darstellen();
+  virtual void Nachbewertung_Darstellen();
+  // Their four lines, each at most 40 characters.
+  void Vorschlag_Texte(char zeilen[4][41]) const;
+  void Nachbewertung_Texte(char zeilen[4][41]) const;
   // The last bidding answer; read by the bidding.
   virtual int Gereizt() const { return Zugesagt; }
   virtual TYP Typ() const { return Typ_; }

@@ -116,7 +116,6 @@ int Reizen_Zusage(int sagen, short n, short limit) {
 
 POSITION Reizen(POSITION, short* reizwert) {
   short n = 0;
-  Oberflaeche().Redraw(Ansicht_Hauptfenster);
   Draw_Reiz();
   POSITION sieger;
   int r = Reizpaar(Mittelhand, Vorhand, &n);

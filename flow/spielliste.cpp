@@ -149,20 +149,22 @@ int Liste_Dekodieren(const unsigned char* q, std::size_t laenge, LISTEN_DATEN* d
   return 1;
 }
 
-LISTE::LISTE() {
-  Get_Date(Daten.Datum);
-  Initialise_Path();
-}
+LISTE::LISTE() { Get_Date(Daten.Datum); }
 
+// Lists are the user's files: they belong below his data directory, and only
+// when that cannot be had below the program.
 void LISTE::Initialise_Path() {
-  Path_Get_Program(&Pfad_);
-  Path_chdir(&Pfad_, Text_Pfad_Spiellisten());
+  if (!Path_Get_Spiellisten(&Pfad_)) {
+    Path_Get_Program(&Pfad_);
+    Path_chdir(&Pfad_, Text_Pfad_Spiellisten());
+  }
   Path_Set_Dateiname(&Pfad_, Text_Dateiname_DEMO_WLS());
   std::snprintf(Pfad_.Dateityp, sizeof Pfad_.Dateityp, "%s", Text_Dateityp_WLS());
 }
 
 void LISTE::Leer() {
   Daten.Top = -1;
+  Geaendert_ = 0;
   Oberflaeche().Redraw(Ansicht_Liste);
 }
 
@@ -193,6 +195,7 @@ int LISTE::Append_Eintrag(POSITION d, const SPIELSTRUCT* s) {
     e.Punkte[p] = static_cast<short>((vorher ? vorher->Punkte[p] : 0) + (allein ? e.Spielwert : 0));
   }
   Daten.Eintraege[++Daten.Top] = e;
+  Geaendert_ = 1;
   Oberflaeche().Redraw(Ansicht_Liste);
   return 1;
 }
@@ -249,7 +252,10 @@ int LISTE::Speichern() {
   Oberflaeche().Mouse_Bee();
   const int ok = Write(&ziel);
   Oberflaeche().Mouse_Arrow();
-  if (ok) Pfad_ = ziel;
+  if (ok) {
+    Pfad_ = ziel;
+    Geaendert_ = 0;
+  }
   return ok;
 }
 
@@ -278,6 +284,7 @@ int LISTE::Laden() {
   if (!ok) return 0;
   Daten = neu;
   Pfad_ = quelle;
+  Geaendert_ = 0;
   for (int n = 0; n < 3; ++n)
     WELOTISCH::Get_Single()->Player_By_Number(static_cast<WELOTISCH::PLAYERNUMBER>(n))->Set_Name(Daten.Namen[n]);
   Oberflaeche().Redraw(Ansicht_Liste);

@@ -64,11 +64,14 @@ class LISTE {
   virtual void Aktuell(POSITION p, short* gewonnen, short* verloren, short* punkte) const;
 
   virtual const char* Datum() const { return Daten.Datum; }
+  // Entries not yet saved: the program offers to save them before it ends.
+  virtual int Geaendert() const { return Geaendert_; }
   virtual const SYSPATH* Pfad() const { return &Pfad_; }
 
  private:
   SYSPATH Pfad_;
   LISTEN_DATEN Daten;
+  int Geaendert_ = 0;
 };
 
 // The list's settlement for person p: points + 50 per game won − 50 per game

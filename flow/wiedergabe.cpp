@@ -76,6 +76,22 @@ int Fehler(std::string* fehler, const char* format, int a = 0, int b = 0, const 
   return 0;
 }
 
+// "Pik 7", "Herz Dame": a card as the message names it.
+std::string Kartenname(KARTE k) {
+  static const char* const farben[5] = {"", "Kreuz", "Pik", "Herz", "Karo"};
+  static const char* const blaetter[9] = {"", "7", "8", "9", "Bube", "Dame", "Koenig", "10", "As"};
+  return std::string(farben[Farbe(k)]) + " " + blaetter[Blatt(k)];
+}
+
+// A problem with the card k of seat d in trick stich.
+int Kartenfehler(std::string* fehler, int stich, int zug, POSITION d, KARTE k, const char* was) {
+  char puffer[200];
+  std::snprintf(puffer, sizeof puffer, "Stich %d, Karte %d (%s): %d (%s) %s", stich, zug, Sitz_Text[d], k,
+                Kartenname(k).c_str(), was);
+  *fehler = puffer;
+  return 0;
+}
+
 bool Haende_Leer(const SPIELKARTEN* karten) {
   for (int s = 0; s < 3; ++s)
     if (karten->Bei_Spieler(static_cast<POSITION>(s))->Karten() > 0) return false;
@@ -139,10 +155,8 @@ int Karte_Nachspielen(WELOTISCH* tisch, const SPIELPROTOKOLL& p, std::string* fe
     return Fehler(fehler, "Stich %d, Karte %d (%s): die Karten enden, bevor das Spiel entschieden ist", stich, zug,
                   Sitz_Text[d]);
   const KARTE k = p.Karten[naechste];
-  if (!karten->Bei_Spieler(d)->inBlatt(k))
-    return Fehler(fehler, "Stich %d, Karte %d (%s): %d liegt nicht in seiner Hand", stich, zug, Sitz_Text[d], k);
-  if (!Legale_Karten(d).Contains(k))
-    return Fehler(fehler, "Stich %d, Karte %d (%s): %d ist kein erlaubter Zug", stich, zug, Sitz_Text[d], k);
+  if (!karten->Bei_Spieler(d)->inBlatt(k)) return Kartenfehler(fehler, stich, zug, d, k, "liegt nicht in seiner Hand");
+  if (!Legale_Karten(d).Contains(k)) return Kartenfehler(fehler, stich, zug, d, k, "ist kein erlaubter Zug");
   const short i = tisch->Player(d)->Karte_Auswaehlen();
   tisch->Do_Spielkarten()->Karte_Ausspielen(d, tisch->Ausspieler(), i);
   ++naechste;

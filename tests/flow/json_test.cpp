@@ -64,6 +64,8 @@ struct KAPUTT {
   const char* meldung;  // part of the message
 };
 
+void PrintTo(const KAPUTT& k, std::ostream* os) { *os << k.meldung; }
+
 class Protokoll_Kaputt : public ::testing::TestWithParam<KAPUTT> {};
 
 TEST_P(Protokoll_Kaputt, IsRejectedWithAMessage) {

@@ -124,6 +124,10 @@ struct FALL {
   short wert;
 };
 
+void PrintTo(const FALL& f, std::ostream* os) {
+  *os << "Grenzen " << f.limit[0] << "/" << f.limit[1] << "/" << f.limit[2];
+}
+
 class Reizen_Limits : public TischTest, public ::testing::WithParamInterface<FALL> {};
 
 TEST_P(Reizen_Limits, WinnerAndValue) {

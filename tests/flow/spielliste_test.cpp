@@ -1,6 +1,7 @@
 #include "flow/spielliste.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -164,6 +165,8 @@ struct SCHADEN {
   int keine_liste;     // the alert "keine Weloliste" rather than "fehlerhaft"
 };
 
+void PrintTo(const SCHADEN& s, std::ostream* os) { *os << s.was; }
+
 class Liste_Schaden : public Liste_Test, public ::testing::WithParamInterface<SCHADEN> {};
 
 TEST_P(Liste_Schaden, IsRejectedAndTheOldListStays) {
@@ -220,6 +223,19 @@ TEST_F(Liste_Test, ACarriageReturnAtByte21StillLoadsAndDateAndNamesAreTerminated
   EXPECT_STREQ(tisch->Player_By_Number(WELOTISCH::Computer_Eins)->Name(), "AAAAAAAAA");
 }
 
+TEST_F(Liste_Test, ListsLiveBelowTheUsersDataDirectory) {
+  const char* alt = std::getenv("XDG_DATA_HOME");
+  const std::string gemerkt = alt ? alt : "";
+  ::setenv("XDG_DATA_HOME", verzeichnis.c_str(), 1);
+  LISTE liste;
+  liste.Initialise_Path();
+  if (alt) ::setenv("XDG_DATA_HOME", gemerkt.c_str(), 1);
+  else ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(std::string(liste.Pfad()->Verzeichnis), (verzeichnis / "welo" / "Spiellisten").string() + "/");
+  EXPECT_STREQ(liste.Pfad()->Dateiname, Text_Dateiname_DEMO_WLS());
+  EXPECT_TRUE(fs::is_directory(verzeichnis / "welo" / "Spiellisten"));
+}
+
 TEST_F(Liste_Test, CancelledOrMissingLoadKeepsTheList) {
   LISTE liste;
   Drei_Eintraege(&liste);
@@ -247,6 +263,7 @@ TEST_F(Liste_Test, AFailedWriteKeepsTheOldFile) {
     EXPECT_STREQ(Alert_Letzter_Rohtext(), Text_Alert_Datei_Speichern_schreibfehler());
     EXPECT_EQ(Lesen(datei), alt);
   }
+  EXPECT_TRUE(liste.Geaendert());
   File_Fehler_Simulieren(-1, 0, 0);
   datei = Name("gibt/es/nicht.WLS");
   EXPECT_FALSE(liste.Speichern());
@@ -254,6 +271,10 @@ TEST_F(Liste_Test, AFailedWriteKeepsTheOldFile) {
   int dateien = 0;
   for (const auto& e : fs::directory_iterator(verzeichnis)) dateien += e.is_regular_file();
   EXPECT_EQ(dateien, 1);
+  EXPECT_TRUE(liste.Geaendert());
+  datei = Name("alt.WLS");
+  ASSERT_TRUE(liste.Speichern());
+  EXPECT_FALSE(liste.Geaendert());
 }
 
 }  // namespace

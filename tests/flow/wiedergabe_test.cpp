@@ -8,7 +8,10 @@
 
 #include "model/einblatt.h"
 #include "model/stich.h"
+#include "flow/reizen.h"
+#include "model/spielkarten.h"
 #include "ovalis/assertion.h"
+#include "ovalis/zufall.h"
 #include "tools/welo-sim/befehle.h"
 
 namespace {
@@ -168,6 +171,8 @@ const PARTIE Partien[] = {
     {"Null ouvert Hand ueberreizt", {Null_G1, Null_Hand, Null_G2}, Null_Welo, Vorhand, 1, {}, 7, 5, 60},
 };
 
+void PrintTo(const PARTIE& p, std::ostream* os) { *os << p.was; }
+
 class Wiedergabe : public ::testing::TestWithParam<PARTIE> {
  protected:
   void SetUp() override {
@@ -223,6 +228,51 @@ TEST_F(Wiedergabe, TheTestCasesReachTheLevelsTheyAreNamedFor) {
   Spielen(Partien[5], &p, &e);
   EXPECT_TRUE(e.ueberreizt);
   EXPECT_GT(e.faktor, 0);
+}
+
+// Shuffled deals with every kind of game by every seat, taken up and from the hand.
+TEST_F(Wiedergabe, ShuffledDealsSettleAsTheRulesGive) {
+  const int typen[8][4] = {{}, {0, 2, 3, 4}, {0, 2, 3, 4}, {0, 2, 3, 5}, {0, 2, 4, 5}, {0, 2, 3, 4}, {5, 5, 5, 5},
+                           {0, 1, 2, 5}};
+  int gesehen[3] = {}, verloren = 0, ueberreizt = 0, frueh = 0;
+  for (int seed = 1; seed <= 84; ++seed) {
+    Random_Seed(static_cast<std::uint32_t>(seed));
+    SPIELKARTEN karten;
+    karten.Mischen();
+    for (int k = 0; k < 10; ++k) karten.Karte_geben();
+    karten.Welo_geben();
+    PARTIE p{"gemischt", {}, {}, static_cast<POSITION>(seed % 3), 0, {}, 1 + seed % 7, 0, 0};
+    for (int s = 0; s < 3; ++s)
+      for (short i = 1; i <= 10; ++i) p.hand[s].push_back(karten.Bei_Spieler(static_cast<POSITION>(s))->Get(i));
+    p.welo = {karten.Der_Welo()->Karte[0], karten.Der_Welo()->Karte[1]};
+    p.typ = typen[p.trumpf][(seed / 7) % 4];
+    p.handspiel = p.typ >= 2;
+    if (!p.handspiel) p.druecken = {p.hand[p.allein][seed % 10], p.welo[1]};
+    p.bid = Reiw(static_cast<short>(1 + seed % 9));
+    SPIELPROTOKOLL protokoll;
+    ERWARTET e;
+    Spielen(p, &protokoll, &e);
+    WIEDERGABE_ERGEBNIS r;
+    std::string fehler;
+    ASSERT_TRUE(Protokoll_Nachspielen(protokoll, &r, &fehler)) << seed << ": " << fehler;
+    ASSERT_EQ(r.Spiel.Spielwert, e.wert) << seed;
+    ASSERT_EQ(r.Spiel.Gewinnstufe, e.stufe) << seed;
+    ASSERT_EQ(r.Spiel.Ueberreizt ? r.Spiel.Faktor : 0, e.faktor) << seed;
+    ASSERT_EQ(r.Augen_Allein, e.augen) << seed;
+    ASSERT_EQ(r.Stiche_Allein, e.stiche) << seed;
+    ++gesehen[e.stufe];
+    verloren += e.verloren;
+    ueberreizt += e.ueberreizt;
+    frueh += protokoll.Kartenzahl < 30;
+  }
+  EXPECT_EQ(Assertion_Anzahl(), 0);
+  // The deals reach every level, and games are lost, overbid and decided early.
+  EXPECT_GT(gesehen[0], 0);
+  EXPECT_GT(gesehen[1], 0);
+  EXPECT_GT(gesehen[2], 0);
+  EXPECT_GT(verloren, 0);
+  EXPECT_GT(ueberreizt, 0);
+  EXPECT_GT(frueh, 0);
 }
 
 TEST_F(Wiedergabe, ToolPrintsOneLinePerRecordAndRejectsBrokenOnes) {
