@@ -324,6 +324,77 @@ short Zug_Pruefen(POSITION p, short i) {
 long Unerlaubte_Karten() { return unerlaubte_karten; }
 void Unerlaubte_Karten_Zuruecksetzen() { unerlaubte_karten = 0; }
 
+// --- the menu's entry points ---------------------------------------------------------
+
+namespace {
+
+bool Ja(const char* frage) { return O().Dialog_Ja_Nein(frage) == Knopf_2; }
+
+// A running game is left: the loop performs the follow-up action.
+void Verlassen(short folgeaktion) {
+  O().Abbruch = 1;
+  O().Folgeaktion = folgeaktion;
+}
+
+}  // namespace
+
+void Neues_Spiel() {
+  SPIELMODUS& modus = Spielmodus();
+  NORMALES_SPIEL* normal = modus.Normales_Spiel();
+  if (O().Spiel_Laeuft) {
+    if (Ja(modus.Is_Freies_Spiel() ? Text_Dialog_aktuelles_Spiel_loeschen() : Text_Dialog_aktuelle_Liste_loeschen()))
+      Verlassen(1);
+    return;
+  }
+  if (normal->Laufende_Runde() >= 0) {
+    if (!Ja(normal->Liste()->Top() >= 47 ? Text_Dialog_alte_Liste_loeschen() : Text_Dialog_altes_Spiel_aufgeben()))
+      return;
+    Spiel_Aufraumen();
+  }
+  normal->Neue_Liste();
+  Welo_Spielen_Repeat(0);
+}
+
+void Freies_Spiel() {
+  SPIELMODUS& modus = Spielmodus();
+  if (O().Spiel_Laeuft) {
+    if (!Ja(Text_Dialog_aktuelles_Spiel_loeschen())) return;
+    if (!modus.Is_Freies_Spiel()) modus.Normales_Spiel()->Laufende_Runde_Abbrechen();
+    Verlassen(2);
+    return;
+  }
+  if (Hndl_Freies_spiel_Dial(&modus) == Knopf_1) Welo_Spielen_Repeat(1);
+}
+
+void Weiter_Spielen() {
+  SPIELMODUS& modus = Spielmodus();
+  NORMALES_SPIEL* normal = modus.Normales_Spiel();
+  if (O().Spiel_Laeuft) {
+    if (modus.Is_Freies_Spiel() && Ja(Text_Dialog_Freies_Spiel_abbrechen())) Verlassen(5);
+    return;
+  }
+  if (normal->Liste()->Top() >= 47) {
+    if (!Ja(Text_Dialog_alte_Liste_loeschen())) return;
+    normal->Neue_Liste();
+    Spiel_Aufraumen();
+  }
+  Welo_Spielen_Repeat(0);
+}
+
+short Verteilung_Spielen() {
+  SPIELMODUS& modus = Spielmodus();
+  if (O().Spiel_Laeuft) {
+    if (!Ja(Text_Dialog_aktuelles_Spiel_abbrechen())) return 0;
+    if (!modus.Is_Freies_Spiel()) modus.Normales_Spiel()->Laufende_Runde_Abbrechen();
+    FreiVerteilenfenster = 1;
+    Verlassen(3);
+    return 1;
+  }
+  FreiVerteilenfenster = 1;
+  modus.Freies_Spiel()->Set_Spielerpos(gVerteilen_savepos);
+  return 2;
+}
+
 // --- the loop ----------------------------------------------------------------------
 
 void Mausmenu(MAUS* r) { O().Mausmenu(r); }
@@ -362,6 +433,10 @@ void Welo_Spielen_Repeat(int frei) {
         modus.Set_Modus(SPIELMODUS::Modus_Liste);
         modus.Normales_Spiel()->Liste_Laden();
         o.Abbruch = 0;
+        break;
+      case 5:
+        // The free game was given up for the series: it goes on with the list.
+        modus.Set_Modus(SPIELMODUS::Modus_Liste);
         break;
       default:
         // Abbruch is only ever set with a follow-up action.

@@ -18,6 +18,17 @@ extern WELO gVSp_Sk;
 // The human has laid his hand open: no trick waits for acknowledgement.
 extern int Spieler_Aufgedeckt;
 
+// The menu's entry points. While the loop runs they only ask and then leave
+// the game through Abbruch with a follow-up action: 1 a new list, 2 the
+// free-game dialog, 3 the deal editor's game, 4 a list loaded, 5 the free
+// game given up and the series going on with the list.
+void Neues_Spiel();
+void Freies_Spiel();
+void Weiter_Spielen();
+// 0 nothing, 1 the running game is left for the deal, 2 the caller starts
+// Welo_Spielen_Repeat(1).
+short Verteilung_Spielen();
+
 void Welo_Spielen_Repeat(int frei);
 void Welo_Spielen();
 // The settlement dialog's answer, 0 when the game was left.

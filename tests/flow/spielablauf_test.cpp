@@ -2,6 +2,7 @@
 // every card, and leaving a game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ short Still(short, const char*, short vorgabe) { return vorgabe; }
 // after a passed or a settled game.
 bool Folgt(int vorher, int jetzt) {
   static const int rang[12] = {0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10};
-  if (jetzt == vorher) return true;
+  if (jetzt == vorher || jetzt == Kein_Spiel) return true;
   if (jetzt == Spielbeginn) return vorher == Ausgereizt || vorher == Spiel_Beendet || vorher == Kein_Spiel;
   return rang[jetzt] > rang[vorher];
 }
@@ -51,6 +52,12 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
  public:
   int Event_Timer(short ms) override {
     Zustand();
+    if (menue && aktiv && WELOTISCH::Get_Single()->Ablaufstatus() == Stichphase && abgerechnet == menue_nach) {
+      // A menu command handled inside the wait, as the event loop does.
+      std::function<void()> befehl = menue;
+      menue = nullptr;
+      befehl();
+    }
     int weiter = OBERFLAECHE_HEADLESS::Event_Timer(ms);
     if (Abbruch && Folgeaktion == 0) Folgeaktion = abbruch_folge;
     return weiter;
@@ -95,6 +102,8 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
   long abgerechnet = 0;
   short abbruch_folge = 0;  // the follow-up action a menu command would set
   bool aktiv = false;       // the table is built
+  std::function<void()> menue;  // run once at a wait of the card play
+  long menue_nach = 0;          // of the game after this many settlements
 };
 
 // A seat that returns a card it may not play.
@@ -269,6 +278,76 @@ TEST_F(Spielablauf, AbbruchVerlaesstDasSpielOhneAbrechnung) {
   EXPECT_EQ(WELOTISCH::Get_Single()->Ablaufstatus(), Kein_Spiel);
   EXPECT_EQ(o.Abbruch, 0);
   EXPECT_EQ(Liste().Top(), -1);
+}
+
+TEST_F(Spielablauf, NeuesSpielOhneSerieBeginntEineListe) {
+  Sitze(60, 0, 0);
+  o.Abrechnung_Antworten = {Knopf_1};
+  Neues_Spiel();
+  EXPECT_EQ(o.abgerechnet, 1);
+  EXPECT_EQ(Liste().Top(), 0);
+  // With a begun list it asks first; "Nein" keeps the list.
+  Neues_Spiel();
+  EXPECT_EQ(o.Letzte_Frage, "Altes Spiel aufgeben?");
+  EXPECT_EQ(Liste().Top(), 0);
+}
+
+TEST_F(Spielablauf, NeuesSpielWaehrendDesSpielsBeginntEineNeueListe) {
+  Sitze(60, 0, 0);
+  o.Abrechnung_Antworten = {Knopf_3, Knopf_1};
+  o.Ja_Nein_Antworten = {Knopf_2};
+  o.menue_nach = 1;  // in the second game
+  o.menue = [] { Neues_Spiel(); };
+  Welo_Spielen_Repeat(0);
+  EXPECT_EQ(o.Letzte_Frage, "Aktuelle Liste l@oschen?");
+  EXPECT_EQ(o.fehler, 0);
+  // The game left is not settled; the new list holds only the game after it.
+  EXPECT_EQ(o.abgerechnet, 2);
+  EXPECT_EQ(Liste().Top(), 0);
+  EXPECT_EQ(Spielmodus().Modus(), SPIELMODUS::Modus_Liste);
+}
+
+// A free game given up with "Weiter" ends through the loop, and the series
+// goes on with the existing list (no second loop inside the first).
+TEST_F(Spielablauf, WeiterSpielenBeendetDasFreieSpielUndSetztDieListeFort) {
+  Sitze(60, 0, 0);
+  o.Abrechnung_Antworten = {Knopf_1};
+  Welo_Spielen_Repeat(0);
+  ASSERT_EQ(Liste().Top(), 0);
+  o.Ja_Nein_Antworten = {Knopf_2};
+  o.Abrechnung_Antworten = {Knopf_1};
+  o.menue_nach = o.abgerechnet;
+  int tiefe = 0;
+  o.menue = [&tiefe] {
+    tiefe = Spielmodus().Is_Freies_Spiel();
+    Weiter_Spielen();
+  };
+  long vorher = o.abgerechnet;
+  Welo_Spielen_Repeat(1);
+  EXPECT_EQ(tiefe, 1);
+  EXPECT_EQ(o.Letzte_Frage, "Freies Spiel abbrechen?");
+  EXPECT_EQ(o.abgerechnet, vorher + 1);  // the free game was not settled
+  EXPECT_EQ(Liste().Top(), 1);
+  EXPECT_EQ(Spielmodus().Modus(), SPIELMODUS::Modus_Liste);
+  EXPECT_EQ(o.fehler, 0);
+}
+
+TEST_F(Spielablauf, VerteilungSpielenImLaufendenSpiel) {
+  Sitze(60, 0, 0);
+  EXPECT_EQ(Verteilung_Spielen(), 2);
+  EXPECT_EQ(FreiVerteilenfenster, 1);
+  FreiVerteilenfenster = 0;
+  o.Ja_Nein_Antworten = {Knopf_1};
+  o.Spiel_Laeuft = 1;
+  EXPECT_EQ(Verteilung_Spielen(), 0);
+  EXPECT_EQ(o.Abbruch, 0);
+  o.Ja_Nein_Antworten = {Knopf_2};
+  EXPECT_EQ(Verteilung_Spielen(), 1);
+  EXPECT_EQ(o.Abbruch, 1);
+  EXPECT_EQ(o.Folgeaktion, 3);
+  o.Spiel_Laeuft = 0;
+  o.Abbruch = 0;
+  FreiVerteilenfenster = 0;
 }
 
 }  // namespace
