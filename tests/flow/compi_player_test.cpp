@@ -11,6 +11,7 @@
 #include "flow/welotisch.h"
 #include "ovalis/assertion.h"
 #include "ovalis/zufall.h"
+#include "logic/blattwertung.h"
 #include "tools/welo-sim/play.h"
 
 namespace {
@@ -221,6 +222,68 @@ TEST(Nachbewertung, NullOuvertNurBisZumReizwert46) {
       EXPECT_NE(v.Wertung, 30) << f.reizwert;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The suggestion with a hand-rating table of our own: every cell 0 but the
+// ones named.
+class EIGENE_BEWERTUNG : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string fehler;
+    ASSERT_EQ(Play_Daten_Laden(WELO_DATEN, "Standard", &fehler), 1) << fehler;
+    for (short r = 0; r < 20; ++r)
+      for (short c = 0; c < 64; ++c) Set_Logitab(r, c, 0);
+  }
+  void TearDown() override {
+    std::string fehler;
+    Play_Daten_Laden(WELO_DATEN, "Standard", &fehler);
+  }
+  static VORSCHLAGSTRUCT Vorschlag(std::initializer_list<KARTE> karten) {
+    EINBLATT hand;
+    for (KARTE k : karten) hand.Put(k);
+    VORSCHLAGSTRUCT v;
+    short wertungen[8] = {};
+    Vorschlag_Berechnen(Vorhand, &hand, &v, wertungen);
+    return v;
+  }
+};
+
+// Kreuz and Pik held alike (As, 10, Koenig): rated equal, a coin decides.
+TEST_F(EIGENE_BEWERTUNG, GleichBewerteteFarbenEntscheidetDieMuenze) {
+  Set_Logitab(1, 56, 5);
+  int kreuz = 0, pik = 0;
+  for (std::uint32_t saat = 1; saat <= 200; ++saat) {
+    Random_Seed(saat);
+    VORSCHLAGSTRUCT v = Vorschlag({K::Kreuz_As, K::Kreuz_Zehn, K::Kreuz_Koenig, K::Pik_As, K::Pik_Zehn,
+                                   K::Pik_Koenig, K::Herz_As, K::Herz_Sieben, K::Karo_As, K::Karo_Sieben});
+    EXPECT_EQ(v.Wertung, 15);
+    kreuz += v.Trumpf == SPIELART::Kreuz;
+    pik += v.Trumpf == SPIELART::Pik;
+  }
+  EXPECT_EQ(kreuz + pik, 200);
+  EXPECT_GT(kreuz, 70);
+  EXPECT_GT(pik, 70);
+}
+
+// A grand rated 26 replaces a suit game rated 40.
+TEST_F(EIGENE_BEWERTUNG, GrandUeber25SchlaegtJedesFarbspiel) {
+  Set_Logitab(1, 56, 13);  // Kreuz As, 10, Koenig as trumps: 39
+  Set_Logitab(2, 3, 1);    // the three small Pik beside them: 40
+  Set_Logitab(4, 56, 26);  // the same Kreuz in a grand from Vorhand
+  Random_Seed(1);
+  VORSCHLAGSTRUCT v = Vorschlag({K::Kreuz_As, K::Kreuz_Zehn, K::Kreuz_Koenig, K::Pik_Sieben, K::Pik_Acht,
+                                 K::Pik_Neun, K::Herz_As, K::Herz_Sieben, K::Karo_As, K::Karo_Sieben});
+  EXPECT_EQ(v.Wertung, 26);
+  EXPECT_EQ(v.Trumpf, SPIELART::Grand);
+  Set_Logitab(4, 56, 25);  // not above 25: the suit game stays
+  v = Vorschlag({K::Kreuz_As, K::Kreuz_Zehn, K::Kreuz_Koenig, K::Pik_Sieben, K::Pik_Acht, K::Pik_Neun,
+                 K::Herz_As, K::Herz_Sieben, K::Karo_As, K::Karo_Sieben});
+  EXPECT_EQ(v.Wertung, 40);
+  EXPECT_EQ(v.Trumpf, SPIELART::Kreuz);
 }
 
 }  // namespace
