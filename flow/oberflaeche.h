@@ -14,6 +14,7 @@
 
 struct SYSPATH;
 struct SPIELSTRUCT;
+struct ABRECHNUNG_TEXTE;
 
 // What a redraw or a close concerns.
 enum ANSICHT {
@@ -100,7 +101,8 @@ class OBERFLAECHE {
   virtual int Einstellung(EINSTELLUNG e) = 0;
   virtual void Zeichnen(ZEICHNUNG was, short a = 0, short b = 0, short c = 0) = 0;
   virtual short Dialog_Eingepasst(const char* text) = 0;          // Knopf_1 "Abbruch", Knopf_2 "Weiter"
-  virtual short Dialog_Abrechnung(const SPIELSTRUCT* spiel) = 0;  // Knopf_1 "Stop", _2 "Spiel wiederholen", _3 "Weiter"
+  // Dialog 11 with its texts: Knopf_1 "Stop", _2 "Spiel wiederholen", _3 "Weiter".
+  virtual short Dialog_Abrechnung(const SPIELSTRUCT* spiel, const ABRECHNUNG_TEXTE* texte) = 0;
   virtual void Dialog_Meldung(const char* text) = 0;              // dialog 9, "OK"
 };
 
@@ -131,7 +133,7 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   int Einstellung(EINSTELLUNG e) override { return Einstellungen[e]; }
   void Zeichnen(ZEICHNUNG was, short, short, short) override { ++Zeichnungen[was]; }
   short Dialog_Eingepasst(const char* text) override;
-  short Dialog_Abrechnung(const SPIELSTRUCT* spiel) override;
+  short Dialog_Abrechnung(const SPIELSTRUCT* spiel, const ABRECHNUNG_TEXTE* texte) override;
   void Dialog_Meldung(const char* text) override;
 
   // Scripts: each dialog takes the next answer, else its safe default.

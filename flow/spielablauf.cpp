@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "flow/abrechnung.h"
 #include "flow/oberflaeche.h"
 #include "flow/reizen.h"
 #include "flow/spielmodus.h"
@@ -586,7 +587,12 @@ void Ablegen(KARTE w, SPIELART::TRUMPF t) {
 }
 
 short Abrechnung_Darstellen(const SPIELSTRUCT* spiel) {
-  short r = O().Dialog_Abrechnung(spiel);
+  WELOTISCH* tisch = Tisch();
+  POSITION a = tisch->Allein();
+  ABRECHNUNG_TEXTE texte;
+  Abrechnung_Texte(spiel, a == Mensch(), tisch->Player(a)->Name(),
+                   tisch->Spielkarten()->Der_Stapel()->Punkte(Alleinspieler), &texte);
+  short r = O().Dialog_Abrechnung(spiel, &texte);
   O().Zeichnen(Z_Graph_Runde_Empty);
   O().Zeichnen(Z_Graph_Runde);
   return r;

@@ -2,11 +2,13 @@
 // every card, and leaving a game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "flow/abrechnung.h"
 #include "flow/einfacher_player.h"
 #include "flow/oberflaeche.h"
 #include "flow/spielablauf.h"
@@ -78,7 +80,7 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
     if (!Zweiunddreissig_Verschiedene(*WELOTISCH::Get_Single()->Spielkarten())) ++fehler;
     return OBERFLAECHE_HEADLESS::Dialog_Eingepasst(text);
   }
-  short Dialog_Abrechnung(const SPIELSTRUCT* spiel) override {
+  short Dialog_Abrechnung(const SPIELSTRUCT* spiel, const ABRECHNUNG_TEXTE* texte) override {
     Zustand();
     ++abgerechnet;
     const WELOTISCH* tisch = WELOTISCH::Get_Single();
@@ -86,7 +88,9 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
     if (tisch->Ablaufstatus() != Spiel_Beendet || spiel != tisch->Spielstruct()) ++fehler;
     if (stapel->Stiche() == 10 && stapel->Punkte(Alleinspieler) + stapel->Punkte(Gegenspieler) != 120) ++fehler;
     if (!Zweiunddreissig_Verschiedene(*tisch->Spielkarten())) ++fehler;
-    return OBERFLAECHE_HEADLESS::Dialog_Abrechnung(spiel);
+    if (std::atoi(texte->Feld(51)) != spiel->Spielwert) ++fehler;
+    letzte_texte = *texte;
+    return OBERFLAECHE_HEADLESS::Dialog_Abrechnung(spiel, texte);
   }
 
   void Zustand() {
@@ -104,6 +108,7 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
   bool aktiv = false;       // the table is built
   std::function<void()> menue;  // run once at a wait of the card play
   long menue_nach = 0;          // of the game after this many settlements
+  ABRECHNUNG_TEXTE letzte_texte;
 };
 
 // A seat that returns a card it may not play.

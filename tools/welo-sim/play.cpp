@@ -71,7 +71,7 @@ class SIM_OBERFLAECHE : public OBERFLAECHE_HEADLESS {
     return Naechstes_Spiel() ? Knopf_2 : Knopf_1;
   }
 
-  short Dialog_Abrechnung(const SPIELSTRUCT* spiel) override {
+  short Dialog_Abrechnung(const SPIELSTRUCT* spiel, const ABRECHNUNG_TEXTE*) override {
     if (optionen_.Abrechnungen_Merken) zaehlung_->Abrechnungen.push_back(*spiel);
     Spiel_Erfassen(0);
     ++zaehlung_->Gespielt;
