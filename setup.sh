@@ -38,7 +38,7 @@ case "${1:-}" in
     ;;
   test)
     pakete_installieren
-    bauen build
+    bauen build -DWELO_TESTS=ON
     (cd build && ctest --output-on-failure --parallel "$(nproc)")
     bauen build-sanitize -DWELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")

@@ -76,14 +76,14 @@ int Blattwertung_Lesen(SYSPATH* pfad, VORLOGIK_TABELLEN* neu) {
 }
 
 int Null_Zahlen_Lesen(const char* text, long laenge, short zahlen[Null_Anzahl]) {
-  ZAHLENLESER leser{text, text + laenge};
+  VORLOGIK_LESER leser{text, text + laenge};
   for (short i = 0; i < Null_Anzahl; ++i) {
-    Leerraum_Ueberspringen(&leser);
-    if (!Zahl_Lesen(&leser, &zahlen[i], 4)) return 0;
+    Leser_Leerraum(&leser);
+    if (!Leser_Zahl(&leser, &zahlen[i], 4)) return 0;
     if (zahlen[i] < Null_Kleinster_Wert || zahlen[i] > Null_Groesster_Wert) return 0;
   }
-  Leerraum_Ueberspringen(&leser);
-  return Am_Ende(&leser);
+  Leser_Leerraum(&leser);
+  return Leser_Ende(&leser);
 }
 
 int Null_Lesen(SYSPATH* pfad, VORLOGIK_TABELLEN* neu) {

@@ -14,21 +14,21 @@ DRUECKEN_TABELLE tabelle{};
 bool Blatt_Gueltig(short code) { return code >= Sieben && code <= As && code != Bube; }
 
 int Druecken_Parsen(const char* text, long laenge, DRUECKEN_TABELLE* ziel) {
-  ZAHLENLESER leser{text, text + laenge};
+  VORLOGIK_LESER leser{text, text + laenge};
   ziel->Druecken_Blatt[0] = 0;
   ziel->Druecken_Wert[0] = 0;
   for (short i = 1; i <= Druecken_Muster; ++i) {
-    Leerraum_Ueberspringen(&leser);
+    Leser_Leerraum(&leser);
     short code = 0;
     short wert = 0;
-    if (!Zahl_Lesen(&leser, &code, 3) || !Zeichen_Lesen(&leser, ',')) return 0;
-    Leerraum_Ueberspringen(&leser);
-    if (!Zahl_Lesen(&leser, &wert, 2) || !Blatt_Gueltig(code)) return 0;
+    if (!Leser_Zahl(&leser, &code, 3) || !Leser_Zeichen(&leser, ',')) return 0;
+    Leser_Leerraum(&leser);
+    if (!Leser_Zahl(&leser, &wert, 2) || !Blatt_Gueltig(code)) return 0;
     ziel->Druecken_Blatt[i] = code;
     ziel->Druecken_Wert[i] = wert;
   }
-  Leerraum_Ueberspringen(&leser);
-  return Am_Ende(&leser);
+  Leser_Leerraum(&leser);
+  return Leser_Ende(&leser);
 }
 
 bool Ist_Klein(short blatt) { return blatt >= Sieben && blatt <= Neun; }

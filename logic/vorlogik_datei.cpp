@@ -27,19 +27,19 @@ bool Ist_Leerraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\
 bool Ist_Ziffer(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-void Leerraum_Ueberspringen(ZAHLENLESER* leser) {
+void Leser_Leerraum(VORLOGIK_LESER* leser) {
   while (leser->Zeiger < leser->Ende && Ist_Leerraum(*leser->Zeiger)) ++leser->Zeiger;
 }
 
-int Zeichen_Lesen(ZAHLENLESER* leser, char zeichen) {
+int Leser_Zeichen(VORLOGIK_LESER* leser, char zeichen) {
   if (leser->Zeiger >= leser->Ende || *leser->Zeiger != zeichen) return 0;
   ++leser->Zeiger;
   return 1;
 }
 
-int Am_Ende(const ZAHLENLESER* leser) { return leser->Zeiger >= leser->Ende; }
+int Leser_Ende(const VORLOGIK_LESER* leser) { return leser->Zeiger >= leser->Ende; }
 
-int Zahl_Lesen(ZAHLENLESER* leser, short* wert, short max_zeichen) {
+int Leser_Zahl(VORLOGIK_LESER* leser, short* wert, short max_zeichen) {
   const char* p = leser->Zeiger;
   const char* const anfang = p;
   const bool negativ = p < leser->Ende && *p == '-';

@@ -12,15 +12,15 @@ void Vorlogik_Dateialarm(const char* dateiname);
 long Vorlogik_Datei_Lesen(const SYSPATH* pfad, char* puffer, long groesse);
 
 // A cursor over text read from a file.
-struct ZAHLENLESER {
+struct VORLOGIK_LESER {
   const char* Zeiger;
   const char* Ende;
 };
 
-void Leerraum_Ueberspringen(ZAHLENLESER* leser);
-int Zeichen_Lesen(ZAHLENLESER* leser, char zeichen);
-int Am_Ende(const ZAHLENLESER* leser);
+void Leser_Leerraum(VORLOGIK_LESER* leser);
+int Leser_Zeichen(VORLOGIK_LESER* leser, char zeichen);
+int Leser_Ende(const VORLOGIK_LESER* leser);
 
 // A decimal number of at most max_zeichen characters (sign included), which
 // must end at white space, a comma or the end of the text. 1 on success.
-int Zahl_Lesen(ZAHLENLESER* leser, short* wert, short max_zeichen);
+int Leser_Zahl(VORLOGIK_LESER* leser, short* wert, short max_zeichen);

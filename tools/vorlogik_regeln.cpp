@@ -41,7 +41,9 @@
 //   take a trick in it (defenders may lead from either hand; each seat must
 //   follow suit; the declarer plays his best). The danger of a cell is the
 //   mean share of caught splits over its holdings, and its rating is
-//   3 up to 10 %, 2 up to 25 %, 1 up to 45 %, 0 up to 70 %, else -1.
+//   3 up to 15 %, 2 up to 35 %, 1 up to 55 %, 0 up to 85 %, else -1. The
+//   search is the defenders' best case (they see every card and always have
+//   the lead they want), so these bounds are looser than the shares suggest.
 //   A cell that no holding reaches is impossible: -2.
 //
 // Druecken.bin (64 records "Blatt,Wert" in pattern order 1..64):
@@ -253,10 +255,10 @@ double Gefahr(NULL_SUCHE* suche, unsigned gehalten) {
 }
 
 short Null_Wertung(double gefahr) {
-  if (gefahr <= 0.10) return 3;
-  if (gefahr <= 0.25) return 2;
-  if (gefahr <= 0.45) return 1;
-  if (gefahr <= 0.70) return 0;
+  if (gefahr <= 0.15) return 3;
+  if (gefahr <= 0.35) return 2;
+  if (gefahr <= 0.55) return 1;
+  if (gefahr <= 0.85) return 0;
   return -1;
 }
 

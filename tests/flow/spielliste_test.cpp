@@ -42,8 +42,11 @@ class Liste_Test : public TischTest {
       return datei.empty() ? 0 : Path_Set_Voller_Name(pfad, datei.c_str());
     };
     Alert_Zuruecksetzen();
+    // The alerts are recorded; the test log need not show them.
+    Alertbox_Hook_Setzen([](short, const char*, short vorgabe) { return vorgabe; });
   }
   void TearDown() override {
+    Alertbox_Hook_Setzen(nullptr);
     File_Fehler_Simulieren(-1, 0, 0);
     fs::remove_all(verzeichnis);
     TischTest::TearDown();

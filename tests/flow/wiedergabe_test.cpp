@@ -275,6 +275,40 @@ TEST_F(Wiedergabe, ShuffledDealsSettleAsTheRulesGive) {
   EXPECT_GT(frueh, 0);
 }
 
+// Damaged lines are rejected or replayed, never half-settled, and report nothing to the hook.
+TEST_F(Wiedergabe, DamagedLinesNeverUpsetTheTable) {
+  SPIELPROTOKOLL p;
+  ERWARTET e;
+  Spielen(Partien[7], &p, &e);
+  const std::string gut = Protokoll_Zeile(p);
+  Random_Seed(5);
+  int abgelehnt = 0;
+  for (int k = 0; k < 3000; ++k) {
+    std::string zeile = gut;
+    for (int n = 0; n <= Random_Get(3); ++n) {
+      const std::size_t i = static_cast<std::size_t>(Random_Get(static_cast<short>(zeile.size())));
+      switch (Random_Get(3)) {
+        case 0: zeile[i] = "0123456789,[]{}\":-"[Random_Get(19)]; break;
+        case 1: zeile.erase(i, 1); break;
+        default: zeile.resize(i); break;
+      }
+    }
+    SPIELPROTOKOLL q;
+    WIEDERGABE_ERGEBNIS r;
+    std::string fehler;
+    Assertion_Zuruecksetzen();
+    const int gelesen = Protokoll_Lesen(zeile, &q, &fehler);
+    const int ok = gelesen && Protokoll_Nachspielen(q, &r, &fehler);
+    abgelehnt += !ok;
+    EXPECT_EQ(Assertion_Anzahl(), 0) << zeile;
+    EXPECT_EQ(ok != 0, fehler.empty()) << zeile << " -> " << fehler;
+    if (gelesen) {
+      EXPECT_EQ(WELOTISCH::Get_Single()->Ablaufstatus(), ok ? Spielbeginn : Kein_Spiel);
+    }
+  }
+  EXPECT_GT(abgelehnt, 2500);
+}
+
 TEST_F(Wiedergabe, ToolPrintsOneLinePerRecordAndRejectsBrokenOnes) {
   std::string zeilen;
   SPIELPROTOKOLL p;
@@ -321,11 +355,14 @@ TEST_F(Wiedergabe, ToolPrintsOneLinePerRecordAndRejectsBrokenOnes) {
 TEST(WeloSim, UnreadableFileGivesStatus2) {
   std::istringstream ein;
   std::ostringstream aus, fehler;
-  char name[] = "/gibt/es/nicht.jsonl";
-  char* argv[] = {name};
-  EXPECT_EQ(Befehl_Replay(1, argv, ein, aus, fehler), 2);
+  for (std::string name : {"/gibt/es/nicht.jsonl", "/"}) {
+    char* argv[] = {name.data()};
+    EXPECT_EQ(Befehl_Replay(1, argv, ein, aus, fehler), 2) << name;
+  }
   EXPECT_TRUE(aus.str().empty());
   EXPECT_FALSE(fehler.str().empty());
+  char* zuviel[] = {nullptr, nullptr};
+  EXPECT_EQ(Befehl_Replay(2, zuviel, ein, aus, fehler), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
 
@@ -373,6 +374,60 @@ TEST_F(SCHWARZ, SuitGameNeedsTrumpsPlusJackPatternOfEighteen) {
                                K::Kreuz_Koenig, K::Pik_As, K::Herz_As, K::Karo_As});
   EXPECT_EQ(Schwarz_Offen(1, Mittelhand, &blatt, 7), 1);
   EXPECT_EQ(Schwarz_Offen(1, Mittelhand, &blatt, 6), -1);
+}
+
+// The bid limit from the rules, written as bands of the hand value: each
+// band caps the multiplier (0: no cap, -2: always 2).
+int Referenz_Reizwert(int wert, int trumpf, int spitzen, int stufe) {
+  if (wert < 0) return 0;
+  const bool farbe = trumpf >= 1 && trumpf <= 4;
+  const int b = farbe ? 13 - trumpf : 24;
+  if (wert == 0) return 18;
+  if (wert <= 4) return farbe ? 2 * b : 24;
+  struct BAND { int ab, deckel; };
+  static const std::vector<BAND> mit = {{5, 3}, {9, 4}, {17, 5}, {25, 0}};
+  static const std::vector<BAND> ohne = {{5, -2}, {9, 3}, {21, 4}, {30, 0}};
+  static const std::vector<BAND> grand = {{5, -2}, {10, 3}, {20, 4}, {30, 5}, {40, 0}};
+  const std::vector<BAND>& baender = !farbe ? grand : spitzen > 0 ? mit : ohne;
+  const int roh = !farbe ? std::abs(spitzen) + stufe : spitzen > 0 ? stufe + spitzen : stufe - spitzen;
+  BAND band = baender.front();
+  for (const BAND& x : baender)
+    if (wert >= x.ab) band = x;
+  const int m = band.deckel == -2 ? 2 : band.deckel == 0 ? roh : std::min(roh, band.deckel);
+  const int hoechster_spielwert = farbe ? 18 * b : 24 * 11;
+  return std::min({255, m * b, hoechster_spielwert});
+}
+
+TEST(REIZWERT, AgreesWithTheRulesForEveryGameValueAndMatadorCount) {
+  for (int trumpf = 0; trumpf <= 7; ++trumpf)
+    for (int wert = -3; wert <= 60; ++wert)
+      for (int spitzen = -11; spitzen <= 11; ++spitzen)
+        for (int stufe = 1; stufe <= 7; ++stufe)
+          ASSERT_EQ(Calc_Reizwert(static_cast<short>(wert), static_cast<SPIELART::TRUMPF>(trumpf),
+                                  static_cast<short>(spitzen), static_cast<short>(stufe)),
+                    Referenz_Reizwert(wert, trumpf, spitzen, stufe))
+              << trumpf << " " << wert << " " << spitzen << " " << stufe;
+}
+
+TEST(REIZWERT, CasesOfTheRules) {
+  struct FALL { short wert; SPIELART::TRUMPF trumpf; short spitzen, stufe, ergebnis; };
+  const FALL faelle[] = {
+      {3, SPIELART::Kreuz, 4, 1, 24},    {3, SPIELART::Kreuz, -3, 1, 24},  {30, SPIELART::Kreuz, -2, 1, 36},
+      {45, SPIELART::Grand, -4, 1, 120}, {0, SPIELART::Herz, 1, 1, 18},    {0, SPIELART::Grand, 1, 1, 18},
+      {-1, SPIELART::Grand, 4, 7, 0},    {4, SPIELART::Grand, 4, 1, 24},   {8, SPIELART::Karo, -1, 1, 18},
+      {8, SPIELART::Pik, 2, 1, 33},      {40, SPIELART::Grand, 4, 7, 255}, {12, SPIELART::Herz, 1, 1, 20},
+  };
+  for (const FALL& f : faelle)
+    EXPECT_EQ(Calc_Reizwert(f.wert, f.trumpf, f.spitzen, f.stufe), f.ergebnis) << f.wert << " " << f.trumpf;
+}
+
+// A limit never exceeds what the game can be worth: a Karo game tops at 9 x 18.
+TEST(REIZWERT, LimitNeverExceedsTheHighestValueOfTheGame) {
+  EXPECT_EQ(Calc_Reizwert(50, SPIELART::Karo, 4, 20), 162);
+  EXPECT_EQ(Calc_Reizwert(50, SPIELART::Kreuz, -4, 30), 216);
+  for (int t = 1; t <= 5; ++t)
+    for (short stufe = 1; stufe <= 40; ++stufe)
+      EXPECT_LE(Calc_Reizwert(60, static_cast<SPIELART::TRUMPF>(t), 11, stufe), t <= 4 ? 18 * (13 - t) : 255);
 }
 
 }  // namespace

@@ -68,19 +68,24 @@ TEST_F(EINZELKARTE, SuitGameLeavesOutTheTrumpSuitGrandTakesEverySuit) {
 }
 
 TEST_F(EINZELKARTE, TiedSuitsLetTheLaterOneWinWithItsChance) {
-  // Kreuz 7 and Pik 7 alone (50 each); Herz As 10 Koenig Dame 9 8 rates 0; Karo void.
-  const EINBLATT blatt = Hand({K::Kreuz_Sieben, K::Pik_Sieben, K::Herz_As, K::Herz_Zehn, K::Herz_Koenig, K::Herz_Dame,
-                               K::Herz_Neun, K::Herz_Acht, K::Kreuz_Bube, K::Pik_Bube, K::Herz_Bube, K::Karo_Bube});
-  int pik = 0;
-  for (std::uint32_t saat = 1; saat <= 1000; ++saat) {
-    Random_Seed(saat);
-    const bool erwartet_pik = Random_Get(10) > 5;
-    Random_Seed(saat);
-    const KARTE karte = Druecken_Vorschlag(&blatt, SPIELART::Grand);
-    ASSERT_EQ(karte, erwartet_pik ? K::Pik_Sieben : K::Kreuz_Sieben) << saat;
-    pik += erwartet_pik;
+  // Kreuz 7 and a lone 7 of the later suit (50 each); six cards of a third suit rate 0; four jacks.
+  struct FALL { FARBE spaeter; FARBE lang; short schwelle; int anteil; };
+  const FALL faelle[] = {{Pik, Herz, 5, 400}, {Herz, Pik, 6, 300}, {Karo, Herz, 7, 200}};
+  for (const FALL& f : faelle) {
+    EINBLATT blatt = Hand({K::Kreuz_Sieben, Karte(f.spaeter, Sieben), K::Kreuz_Bube, K::Pik_Bube, K::Herz_Bube,
+                           K::Karo_Bube});
+    for (BLATT b : {As, Zehn, Koenig, Dame, Neun, Acht}) blatt.Put(Karte(f.lang, b));
+    int spaeter = 0;
+    for (std::uint32_t saat = 1; saat <= 1000; ++saat) {
+      Random_Seed(saat);
+      const bool erwartet = Random_Get(10) > f.schwelle;
+      Random_Seed(saat);
+      const KARTE karte = Druecken_Vorschlag(&blatt, SPIELART::Grand);
+      ASSERT_EQ(karte, erwartet ? Karte(f.spaeter, Sieben) : K::Kreuz_Sieben) << saat;
+      spaeter += erwartet;
+    }
+    EXPECT_NEAR(spaeter, f.anteil, 60) << f.spaeter;
   }
-  EXPECT_NEAR(pik, 400, 60);
 }
 
 // Every pattern asks for the As, 40 for a Pik-like pattern of Koenig + small.

@@ -23,27 +23,20 @@ inline EINBLATT Hand(std::initializer_list<KARTE> karten) {
   return blatt;
 }
 
+// The alerts as the layer records them (the text as the caller passed it).
 struct ALARME {
-  int Anzahl = 0;
-  short Typ = 0;
+  long Anzahl;
+  short Typ;
   std::string Text;
 };
 
-inline ALARME& Alarme() {
-  static ALARME alarme;
-  return alarme;
-}
+inline ALARME Alarme() { return ALARME{Alert_Anzahl(), Alert_Letzter_Typ(), Alert_Letzter_Rohtext()}; }
 
-inline short Alarm_Merken(short typ, const char* text, short vorgabe) {
-  ++Alarme().Anzahl;
-  Alarme().Typ = typ;
-  Alarme().Text = text;
-  return vorgabe;
-}
+inline short Alarm_Still(short, const char*, short vorgabe) { return vorgabe; }
 
 inline void Alarme_Aufzeichnen() {
-  Alarme() = ALARME{};
-  Alertbox_Hook_Setzen(Alarm_Merken);
+  Alert_Zuruecksetzen();
+  Alertbox_Hook_Setzen(Alarm_Still);
 }
 
 // A program directory below the system's temporary directory, removed at the end.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -43,8 +44,9 @@ int Befehl_Replay(int argc, char** argv, std::istream& eingabe, std::ostream& au
   }
   const std::string name = argv[0];
   if (name == "-") return Protokolle_Nachspielen(eingabe, aus);
+  std::error_code fehlercode;
   std::ifstream datei(name, std::ios::binary);
-  if (!datei) {
+  if (!datei || std::filesystem::is_directory(name, fehlercode)) {
     fehler << "welo-sim: die Datei " << name << " kann nicht gelesen werden\n";
     return 2;
   }
