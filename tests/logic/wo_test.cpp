@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/spielkarten.h"
 #include "ovalis/assertion.h"
 
 namespace {
@@ -134,8 +135,6 @@ TEST(Kartenorte, OrtsregelEinerKarte) {
 }
 
 }  // namespace
-
-#include "model/spielkarten.h"
 
 namespace {
 
