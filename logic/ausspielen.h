@@ -62,6 +62,10 @@ using LOGIK_TRAINING = void (*)(const TABELLE* tabelle, const ARRAY_OF_FARBKARTE
                                 short ziel);
 void Logik_Training_Setzen(LOGIK_TRAINING training);
 
+// The decision of the seat to play at the game table (WELOTISCH): fills zw
+// with the rating of every rated card and returns the card to play.
+KARTE Logik_Ausspielen(ZUGWERTUNG* zw, const FARBFREI* ff, int training);
+
 KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
                       POSITION allein, const FARBFREI* ff);
 void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
