@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "flow/farbfrei.h"
 #include "logik_testumgebung.h"
@@ -230,6 +231,39 @@ TEST_F(Spiellage, GedrueckteKarteBleibtFuerGegenspielerImSpiel) {
   karten.Intern_Welo()->Karte[0] = K::Karo_Acht;
   Bewerten(Mittelhand, Vorhand, Vorhand);
   EXPECT_EQ(Tabellennummer(K::Pik_Zehn), 111);
+}
+
+struct GELERNT {
+  TABELLE Tabelle;
+  KARTE Karte;
+  short Ziel;
+};
+std::vector<GELERNT> gelernt;
+void Lernen(const TABELLE* t, const ARRAY_OF_FARBKARTEN*, KARTE k, FARBE, short ziel) { gelernt.push_back({*t, k, ziel}); }
+
+// A training pass hands every rated card with its target to the learning and
+// rates nothing, except where a VHTR table rates directly: trained, then rated.
+TEST_F(Spiellage, TrainingsdurchlaufUebergibtZielwerte) {
+  Spiel(SPIELART::Kreuz);
+  Hand(Vorhand, {K::Herz_Sieben, K::Kreuz_Bube});
+  Hand(Mittelhand, {K::Herz_Acht});
+  Hand(Hinterhand, {K::Herz_Neun});
+  Zgn[1] = 11;
+  Zgn[2] = 22;
+  Bewerten(Vorhand, Vorhand, Vorhand);
+  short bube = zw.Wertung(K::Kreuz_Bube);
+  gelernt.clear();
+  Logik_Training_Setzen(Lernen);
+  Ausspielen_Zugwertung_Erstellen(&spiel, &karten, Vorhand, Vorhand, Vorhand, &zw, &ff, 1);
+  Logik_Training_Setzen(nullptr);
+  ASSERT_EQ(gelernt.size(), 2u);
+  EXPECT_EQ(gelernt[0].Tabelle.Typ * 100 + gelernt[0].Tabelle.Nummer, 100);
+  EXPECT_EQ(gelernt[0].Karte, K::Herz_Sieben);
+  EXPECT_EQ(gelernt[0].Ziel, 11);
+  EXPECT_EQ(gelernt[1].Tabelle.Typ * 100 + gelernt[1].Tabelle.Nummer, 200);
+  EXPECT_EQ(gelernt[1].Ziel, 22);
+  EXPECT_EQ(zw.Wertung(K::Herz_Sieben), 0);
+  EXPECT_EQ(zw.Wertung(K::Kreuz_Bube), bube);
 }
 
 TEST(Zugwertung, EintraegeUndWertungen) {
