@@ -4,7 +4,7 @@
 #pragma once
 
 #include "flow/player.h"
-#include "logic/zugwertung.h"
+#include "logic/ausspielen.h"
 #include "model/einblatt.h"
 
 class COMPI_PLAYER : public PLAYER {

@@ -1,693 +1,732 @@
 #include "logic/ausspielen.h"
 
-#include <algorithm>
-#include <optional>
-
-#include "flow/welotisch.h"
-#include "model/stapel.h"
-#include "model/stich.h"
+#include "flow/farbfrei.h"
 #include "ovalis/assertion.h"
 
 short Zgn[13];
 
 namespace {
 
-const AUSSPIELEN_TRAINING* training_ = nullptr;
+LOGIK_TRAINING trainieren = nullptr;
 
-struct ANSICHTEN;
+using TRUMPF = SPIELART::TRUMPF;
 
-// Everything one decision looks at.
-struct LAGE {
-  const SPIELSTRUCT* spiel;
-  const SPIELKARTEN* karten;
-  POSITION dran;
-  POSITION ausspieler;
-  POSITION allein;
-  const FARBFREI* ff;
-  int training;
-  ANSICHTEN* ansichten;
+bool Ist_Grand(TRUMPF t) { return t == SPIELART::Grand || t == SPIELART::Grand_Ouvert; }
+bool Ist_Farbspiel(TRUMPF t) { return t >= SPIELART::Kreuz && t <= SPIELART::Karo; }
 
-  int Trumpf() const { return spiel->Trumpf; }
-  const EINBLATT* Hand() const { return karten->Bei_Spieler(dran); }
-  const STICH* Stich() const { return karten->Der_Stich(); }
-  short Platz() const { return static_cast<short>((dran - ausspieler + 3) % 3); }
-};
-
-TABELLE Tab(TABELLTYP typ, short nummer) {
-  TABELLE t;
-  t.Typ = typ;
-  t.Nummer = nummer;
-  return t;
+bool Ist_Trumpf(KARTE karte, TRUMPF t) {
+  if (!Ist_Karte(karte)) return false;
+  if (Ist_Farbspiel(t)) return Blatt(karte) == Bube || Farbe(karte) == static_cast<int>(t);
+  return Ist_Grand(t) && Blatt(karte) == Bube;
 }
 
-bool Ist_Grand(int t) { return t == SPIELART::Grand || t == SPIELART::Grand_Ouvert; }
-bool Ist_Bube(KARTE k) { return Blatt(k) == Bube; }
-bool Zehn_Oder_As(KARTE k) { return Blatt(k) == Zehn || Blatt(k) == As; }
-
-bool Ist_Trumpfkarte(KARTE k, int t) {
-  if (t >= SPIELART::Kreuz && t <= SPIELART::Karo) return Ist_Bube(k) || Farbe(k) == t;
-  return Ist_Grand(t) && Ist_Bube(k);
+// What the void record is asked for a card: its suit, or the trump of the game
+// (both grand kinds as grand) when the card is a trump.
+TRUMPF Farbklasse(KARTE karte, TRUMPF t) {
+  if (Ist_Trumpf(karte, t)) return Ist_Grand(t) ? SPIELART::Grand : t;
+  return static_cast<TRUMPF>(Farbe(karte));
 }
 
-POSITION Partner(POSITION dran, POSITION allein) {
-  return static_cast<POSITION>(3 - dran - allein);
+TRUMPF Trumpfklasse(TRUMPF t) { return Ist_Grand(t) ? SPIELART::Grand : t; }
+
+bool Frei(const FARBFREI* ff, POSITION p, TRUMPF k) { return ff != nullptr && ff->is_Frei(p, k); }
+
+POSITION Sitz(int p) { return static_cast<POSITION>((p % 3 + 3) % 3); }
+POSITION Partner(POSITION dran, POSITION allein) { return Sitz(3 - dran - allein); }
+short Platz(POSITION dran, POSITION ausspieler) { return static_cast<short>((dran - ausspieler + 3) % 3); }
+
+bool Zehn_Oder_As(KARTE karte) { return Ist_Karte(karte) && (Blatt(karte) == Zehn || Blatt(karte) == As); }
+
+bool Hand_Gespielt(const SPIELSTRUCT* spiel) {
+  return spiel->Spieltyp != SPIELART::Normal && spiel->Spieltyp != SPIELART::Offen;
 }
 
-int Trumpf_Frei(const FARBFREI* ff, POSITION p, int t) {
-  return ff->is_Frei(p, static_cast<SPIELART::TRUMPF>(Ist_Grand(t) ? SPIELART::Grand : t));
-}
-
-// Void in the card's suit; a trump counts as a card of the trump.
-int Farbe_Frei(const FARBFREI* ff, POSITION p, KARTE k, int t) {
-  if (Ist_Trumpfkarte(k, t)) return Trumpf_Frei(ff, p, t);
-  return ff->is_Frei(p, static_cast<SPIELART::TRUMPF>(Farbe(k)));
-}
-
-// The seat whose card currently wins the trick in progress.
-POSITION Sieger_Position(const STICH* stich, int t, POSITION ausspieler) {
-  KARTE sieger = stich->Stich(static_cast<SPIELART::TRUMPF>(t));
-  for (short i = 0; i < stich->KartenImStich(); ++i)
-    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return static_cast<POSITION>((ausspieler + i) % 3);
-  Assertion_Failed();
+// The seat whose card wins the trick so far.
+POSITION Sieger(const STICH* stich, POSITION ausspieler, TRUMPF t) {
+  KARTE sieger = stich->Stich(t);
+  for (int p = 0; p < 3; ++p)
+    if (stich->ZugMitSpielfeldPos(Sitz(p), ausspieler) == sieger) return Sitz(p);
   return ausspieler;
 }
 
-// A defender only knows the cards that fell in tricks: the declarer's pile
-// begins with the widow, which he has not seen.
-bool Gefallen(const STAPEL* stapel, KARTE k) {
-  for (short i = 1; i <= stapel->Karten(Gegenspieler); ++i)
-    if (stapel->Get(Gegenspieler, i) == k) return true;
-  for (short i = 3; i <= stapel->Karten(Alleinspieler); ++i)
-    if (stapel->Get(Alleinspieler, i) == k) return true;
-  return false;
+// The role numbers of the following places: 1 declarer, 2 defender after the
+// declarer led, 3 defender with the declarer still to play.
+short Rolle(POSITION dran, POSITION ausspieler, POSITION allein) {
+  if (dran == allein) return 1;
+  return ausspieler == allein ? 2 : 3;
 }
 
-short Spalte_BB(KARTE k) { return static_cast<short>(Blatt(k) < Bube ? Blatt(k) : Blatt(k) - 1); }
-short Spalte_TR(KARTE k) { return static_cast<short>(Ist_Bube(k) ? 12 - Farbe(k) : Spalte_BB(k)); }
-short Spalte_N(KARTE k) { return static_cast<short>(Blatt(k)); }
-
-short Ort3(WO w) { return static_cast<short>(w == Im_Stich ? 3 : w + 1); }
-short Ort4(WO w) { return static_cast<short>(w + 1); }
-
-// Only the declarer of a game with the widow taken up has seen the widow
-// and knows his discards.
-int Welo_Gesehen(const SPIELSTRUCT* spiel, POSITION dran, POSITION allein) {
-  return dran == allein && spiel->Spieltyp < SPIELART::Hand;
+void Setzen(TABELLE* tabelle, TABELLTYP typ, short nummer) {
+  tabelle->Typ = typ;
+  tabelle->Nummer = nummer;
 }
 
-template <class ANSICHT>
-void Ansicht_Fuellen(ANSICHT* ansicht, const LAGE& l, FARBE farbe) {
-  ansicht->Set_Wo_From_Spielkarten(l.karten, l.Hand(), farbe, Welo_Gesehen(l.spiel, l.dran, l.allein));
+// Column of a card in a view: its entry position + 1.
+short Spalte(const ARRAY_OF_FARBKARTEN* sicht, KARTE karte) {
+  return static_cast<short>(sicht->Position(sicht->Modulo_Farbe(karte)) + 1);
 }
 
-// The views of one decision; each is filled once, when first asked for.
-struct ANSICHTEN {
-  std::optional<ARRAY_OF_FARBKARTEN_BB> bb[5];
-  std::optional<ARRAY_OF_FARBKARTEN_TR> tr[5];
-  std::optional<ARRAY_OF_FARBKARTEN_N> n[5];
+// The sum over the other cards of the view of the cell chosen by their location.
+short Summe(TABELLTYP typ, short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN* sicht) {
+  short k = Spalte(sicht, karte);
+  if (k < 1) {
+    Assertion_Failed();
+    return 0;
+  }
+  bool drei_orte = Tabelle_Orte(typ) == 3;
+  int summe = 0;
+  for (short i = 0; i <= sicht->Anzahl(); ++i) {
+    short j = static_cast<short>(i + 1);
+    if (j == k) continue;
+    WO wo = sicht->Get_Wo(sicht->Eintrag(i));
+    if (wo == Unbesetzt) continue;
+    if (drei_orte && wo == Im_Stich) wo = Draussen;
+    summe += sl_tabellen.Get_Value(typ, nummer, k, j, static_cast<short>(wo + 1));
+  }
+  return static_cast<short>(summe);
+}
+
+short Ziel(const EINBLATT* hand, KARTE karte) {
+  short pos = hand != nullptr ? hand->Pos(karte) : -1;
+  return (pos >= 1 && pos <= 12) ? Zgn[pos] : 0;
+}
+
+void Trainieren(TABELLTYP typ, short nummer, const ARRAY_OF_FARBKARTEN* sicht, KARTE karte, FARBE farbe, short ziel) {
+  if (trainieren == nullptr) return;
+  TABELLE tabelle{typ, nummer};
+  trainieren(&tabelle, sicht, karte, farbe, ziel);
+}
+
+short P_Logi(TABELLTYP typ, const ARRAY_OF_FARBKARTEN* sicht, const EINBLATT* hand, KARTE karte, short nummer,
+             int training) {
+  if (!training) return Summe(typ, nummer, karte, sicht);
+  Trainieren(typ, nummer, sicht, karte, Farbe(karte), Ziel(hand, karte));
+  return 0;
+}
+
+// Everything one decision looks at.
+struct LAGE {
+  const SPIELSTRUCT* Spiel;
+  const SPIELKARTEN* Karten;
+  POSITION Dran, Ausspieler, Allein;
+  const FARBFREI* Ff;
+  int Training;
+  const EINBLATT* Hand;
+  TRUMPF Trumpf;
+  int Welo_Gesehen;
 };
 
-template <class ANSICHT>
-const ANSICHT& Ansicht(std::optional<ANSICHT>* platz, const LAGE& l, FARBE farbe) {
-  if (!*platz) {
-    platz->emplace();
-    Ansicht_Fuellen(&**platz, l, farbe);
-  }
-  return **platz;
-}
-const ARRAY_OF_FARBKARTEN_BB& BB(const LAGE& l, FARBE f) { return Ansicht(&l.ansichten->bb[f], l, f); }
-const ARRAY_OF_FARBKARTEN_TR& TR(const LAGE& l, FARBE f) { return Ansicht(&l.ansichten->tr[f], l, f); }
-const ARRAY_OF_FARBKARTEN_N& NL(const LAGE& l, FARBE f) { return Ansicht(&l.ansichten->n[f], l, f); }
-
-// --- defender patterns shared by the lead selections -----------------------
-
-bool Allein_Zweiter(POSITION dran, POSITION allein) { return allein == Nachfolger(dran); }
-
-short Vh_Gegner(const FARBFREI* ff, KARTE k, int t, POSITION dran, POSITION allein,
-                short normal, short partner_frei, short allein_frei) {
-  POSITION partner = Partner(dran, allein);
-  short n = normal;
-  if (Farbe_Frei(ff, partner, k, t) && !Trumpf_Frei(ff, partner, t)) n = partner_frei;
-  if (Farbe_Frei(ff, allein, k, t)) n = allein_frei;
-  return n;
+ARRAY_OF_FARBKARTEN_BB Sicht_BB(const LAGE& l, FARBE f) {
+  ARRAY_OF_FARBKARTEN_BB sicht;
+  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
+  return sicht;
 }
 
-// Defender, declarer led: the partner after this seat is to be fed points.
-bool Schmieren(const SPIELKARTEN* karten, const SPIELSTRUCT* spiel, POSITION dran,
-               POSITION allein, const FARBFREI* ff, KARTE led) {
-  int t = spiel->Trumpf;
-  POSITION partner = Partner(dran, allein);
-  bool partner_trumpf = !Trumpf_Frei(ff, partner, t);
-  if (!Ist_Trumpfkarte(led, t)) {
-    if (Farbe_Frei(ff, partner, led, t) && partner_trumpf) return true;
-    ARRAY_OF_FARBKARTEN_BB ansicht;
-    ansicht.Set_Wo_From_Spielkarten(karten, karten->Bei_Spieler(dran), Farbe(led), 0);
-    return Bewertung_Filter_GegnerStapelStich(6, led, &ansicht) > 0;
-  }
-  if (!partner_trumpf) return false;
-  if (!Ist_Bube(led)) return Blatt(led) < Zehn;
-  const STAPEL* stapel = karten->Der_Stapel();
-  auto liegt = [stapel](FARBE f) { return Gefallen(stapel, Karte(f, Bube)); };
-  switch (Farbe(led)) {
-    case Karo: return !liegt(Kreuz) && !liegt(Pik) && !liegt(Herz);
-    case Herz: return !liegt(Kreuz) && !liegt(Pik) && spiel->Reizwert <= 36;
-    case Pik: return !liegt(Kreuz) && spiel->Reizwert <= 24;
-    default: return false;
-  }
+ARRAY_OF_FARBKARTEN_TR Sicht_TR(const LAGE& l, FARBE f) {
+  ARRAY_OF_FARBKARTEN_TR sicht;
+  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
+  return sicht;
 }
 
-// --- table lookups -----------------------------------------------------------
-
-short Wert(TABELLTYP typ, short t, short k, short j, short w) {
-  BLATT spalte = static_cast<BLATT>(j);
-  switch (typ) {
-    case TAB_VHBB: return sl_tabellen.Get_Value_VHBB(t, k, spalte, w);
-    case TAB_VHTR: return sl_tabellen.Get_Value_VHTR(t, k, spalte, w);
-    case TAB_VHN: return sl_tabellen.Get_Value_VHN(t, k, spalte, w);
-    case TAB_MHBB: return sl_tabellen.Get_Value_MHBB(t, k, spalte, w);
-    case TAB_MHTR: return sl_tabellen.Get_Value_MHTR(t, k, spalte, w);
-    case TAB_MHN: return sl_tabellen.Get_Value_MHN(t, k, spalte, w);
-    default: Assertion_Failed(); return 0;
-  }
+ARRAY_OF_FARBKARTEN_N Sicht_N(const LAGE& l, FARBE f) {
+  ARRAY_OF_FARBKARTEN_N sicht;
+  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
+  return sicht;
 }
 
-short Summe_BB(TABELLTYP typ, short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_BB* ansicht,
-               short (*ort)(WO)) {
-  int summe = 0;
-  for (short b = Sieben; b <= As; ++b) {
-    if (b == Bube) continue;
-    KARTE d = Karte(Farbe(karte), static_cast<BLATT>(b));
-    if (d == karte) continue;
-    summe += Wert(typ, nummer, Spalte_BB(karte), Spalte_BB(d), ort(ansicht->Get_Wo(d)));
-  }
-  return static_cast<short>(summe);
+// A trump rating with a VHTR table, trained first in a training pass.
+short Vhtr_Wertung(const LAGE& l, short nummer, FARBE s, KARTE karte) {
+  ARRAY_OF_FARBKARTEN_TR sicht = Sicht_TR(l, s);
+  if (l.Training) Trainieren(TAB_VHTR, nummer, &sicht, karte, s, Ziel(l.Hand, karte));
+  return Bewertung_TR_IchGegnerStapel(nummer, s, karte, &sicht);
 }
 
-short Summe_TR(TABELLTYP typ, short nummer, KARTE karte, FARBE farbe,
-               const ARRAY_OF_FARBKARTEN_TR* ansicht, short (*ort)(WO)) {
-  int summe = 0;
-  for (short i = 1; i <= 12; ++i) {
-    KARTE d = Tr_P_Karte(farbe, i);
-    if (i == Bube || d == karte) continue;
-    summe += Wert(typ, nummer, Spalte_TR(karte), Spalte_TR(d), ort(ansicht->Get_Wo(d)));
-  }
-  return static_cast<short>(summe);
+short Filter_Wertung_Des_Stichs(const LAGE& l, short filter) {
+  KARTE gespielt = l.Karten->Der_Stich()->Zug(STICH::Anspiel);
+  ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(gespielt));
+  return Logipfilter(&sicht, l.Hand, Farbe(gespielt), Blatt(gespielt), filter, 0);
 }
 
-short Summe_N(TABELLTYP typ, short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_N* ansicht,
-              short (*ort)(WO)) {
-  int summe = 0;
-  for (short b = Sieben; b <= As; ++b) {
-    KARTE d = Karte(Farbe(karte), static_cast<BLATT>(b));
-    if (d == karte) continue;
-    summe += Wert(typ, nummer, Spalte_N(karte), Spalte_N(d), ort(ansicht->Get_Wo(d)));
-  }
-  return static_cast<short>(summe);
-}
+FARBE Trumpffarbe(TRUMPF t) { return static_cast<FARBE>(t); }
 
-void Trainieren(const LAGE& l, TABELLE tab, KARTE karte, const ARRAY_OF_FARBKARTEN* ansicht) {
-  if (training_ == nullptr || training_->Trainieren == nullptr) {
-    Assertion_Failed();
-    return;
-  }
-  short pos = l.Hand()->Pos(karte);
-  training_->Trainieren(tab, karte, ansicht, pos >= 1 && pos <= 12 ? Zgn[pos] : 0);
-}
-
-// The rating of one card with the selected table (the P_Logi* wrappers):
-// a training pass trains instead and yields 0, except that the ruffing and
-// leading trump tables (VHTR) are rated as usual after training.
-short Bewerten(const LAGE& l, TABELLE tab, KARTE karte, FARBE farbe) {
-  short n = tab.Nummer;
+// The rating of one card with the selected table, by family.
+bool Wertung_Nach_Familie(const LAGE& l, const TABELLE& tab, KARTE c, FARBE s, bool abwerfen, short* wertung) {
   switch (tab.Typ) {
-    case TAB_VHBB:
+    case TAB_VHBB: {
+      ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(c));
+      *wertung = abwerfen ? P_Logivhbb_Abwerfen_MH(&sicht, l.Hand, c, tab.Nummer, l.Training)
+                          : P_Logivhbb(&sicht, l.Hand, c, tab.Nummer, l.Training);
+      return true;
+    }
     case TAB_MHBB: {
-      const ARRAY_OF_FARBKARTEN_BB& ansicht = BB(l, Farbe(karte));
-      if (l.training) return Trainieren(l, tab, karte, &ansicht), 0;
-      return tab.Typ == TAB_VHBB ? Bewertung_BB_IchGegnerStapel(n, karte, &ansicht)
-                                 : Bewertung_BB_IchGegnerStapelStich(n, karte, &ansicht);
+      ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(c));
+      *wertung = P_Logimhbb(&sicht, l.Hand, c, tab.Nummer, l.Training);
+      return true;
     }
-    case TAB_VHTR:
+    case TAB_VHTR: *wertung = Vhtr_Wertung(l, tab.Nummer, s, c); return true;
     case TAB_MHTR: {
-      const ARRAY_OF_FARBKARTEN_TR& ansicht = TR(l, farbe);
-      if (l.training) Trainieren(l, tab, karte, &ansicht);
-      if (tab.Typ == TAB_VHTR) return Bewertung_TR_IchGegnerStapel(n, karte, farbe, &ansicht);
-      return l.training ? 0 : Bewertung_TR_IchGegnerStapelStich(n, karte, farbe, &ansicht);
+      ARRAY_OF_FARBKARTEN_TR sicht = Sicht_TR(l, s);
+      *wertung = P_Logimhtr(&sicht, l.Hand, s, Farbe(c), Blatt(c), tab.Nummer, l.Training);
+      return true;
     }
-    case TAB_VHN:
+    case TAB_VHN: {
+      ARRAY_OF_FARBKARTEN_N sicht = Sicht_N(l, Farbe(c));
+      *wertung = P_Logivhn(&sicht, l.Hand, c, tab.Nummer, l.Training);
+      return true;
+    }
     case TAB_MHN: {
-      const ARRAY_OF_FARBKARTEN_N& ansicht = NL(l, Farbe(karte));
-      if (l.training) return Trainieren(l, tab, karte, &ansicht), 0;
-      return tab.Typ == TAB_VHN ? Bewertung_N_IchGegnerStapel(n, karte, &ansicht)
-                                : Bewertung_N_IchGegnerStapelStich(n, karte, &ansicht);
+      ARRAY_OF_FARBKARTEN_N sicht = Sicht_N(l, Farbe(c));
+      *wertung = P_Logimhn(&sicht, l.Hand, c, tab.Nummer, l.Training);
+      return true;
     }
-    default:
-      Assertion_Failed();
-      return 0;
+    default: Assertion_Failed(); return false;
   }
 }
 
-// The filter rating of the led card (never trained).
-short Filter_Bewerten(const LAGE& l, short filter) {
-  KARTE led = l.Stich()->Zug(STICH::Anspiel);
-  return Bewertung_Filter_GegnerStapelStich(filter, led, &BB(l, Farbe(led)));
-}
-
-FARBE Trumpffarbe(int t) { return static_cast<FARBE>(t); }
-
-// --- the rows of the evaluation ---------------------------------------------
-
-// One card rated with one table in the view of suit `farbe`; `erster` says
-// whether it enters the list or may only raise its entry.
-enum class EINTRAG { Neu, Max_Wertung, Max_Tabelle };
-
-void Eintragen(const LAGE& l, ZUGWERTUNG* zw, KARTE karte, TABELLE tab, short filter,
-               FARBE farbe, EINTRAG art) {
-  short w = Bewerten(l, tab, karte, farbe);
-  if (art == EINTRAG::Neu || !zw->Contains(karte)) {
-    zw->Append(karte, tab, w);
-  } else {
-    short alt = art == EINTRAG::Max_Wertung ? zw->Wertung(karte) : zw->Tabellen_Wertung(karte);
-    zw->Change(karte, tab, std::max(w, alt));
+void Farbspiel_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+  for (short i = 1; i <= l.Hand->Karten(); ++i) {
+    KARTE c = l.Hand->Get(i);
+    TABELLE tab;
+    Tabelle_Ermittlen_Farbspiel_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    short wertung = 0;
+    if (Wertung_Nach_Familie(l, tab, c, Trumpffarbe(l.Trumpf), false, &wertung)) zw->Append(c, tab, wertung);
   }
-  if (filter >= 0)
-    zw->Set_Filter_Wertung(karte, filter, tab.Typ == TAB_VHTR ? Filter_Bewerten(l, filter) : 0);
 }
 
-void Farbspiel_Anspiel(const LAGE& l, ZUGWERTUNG* zw, KARTE karte) {
-  TABELLE tab;
-  Tabelle_Ermittlen_Farbspiel_VH(&tab, karte, l.spiel, l.dran, l.ausspieler, l.allein, l.ff);
-  Eintragen(l, zw, karte, tab, -1, Trumpffarbe(l.Trumpf()), EINTRAG::Neu);
-}
-
-void Grand_Anspiel(const LAGE& l, ZUGWERTUNG* zw, KARTE karte) {
-  TABELLE tab;
-  Tabelle_Ermittlen_Grand_VH(&tab, karte, l.spiel, l.dran, l.ausspieler, l.allein, l.ff);
-  if (!Ist_Bube(karte)) {
-    Eintragen(l, zw, karte, tab, -1, Farbe(karte), EINTRAG::Neu);
-    return;
+// A jack of a grand is rated in several trump views; the entry keeps the best.
+void Grand_Bube(const LAGE& l, ZUGWERTUNG* zw, KARTE c, const TABELLE& tab, const FARBE* farben, int n,
+                bool nur_tabelle, short filter) {
+  for (int i = 0; i < n; ++i) {
+    short wertung = 0;
+    if (!Wertung_Nach_Familie(l, tab, c, farben[i], false, &wertung)) return;
+    if (i == 0) {
+      zw->Append(c, tab, wertung);
+    } else {
+      short bisher = nur_tabelle ? zw->Tabellen_Wertung(c) : zw->Wertung(c);
+      zw->Change(c, tab, wertung > bisher ? wertung : bisher);
+    }
+    if (filter >= 0) zw->Set_Filter_Wertung(c, filter, Filter_Wertung_Des_Stichs(l, filter));
   }
-  for (short f = Kreuz; f <= Karo; ++f)
-    Eintragen(l, zw, karte, tab, -1, static_cast<FARBE>(f),
-              f == Kreuz ? EINTRAG::Neu : EINTRAG::Max_Wertung);
 }
 
-void Null_Anspiel(const LAGE& l, ZUGWERTUNG* zw, KARTE karte) {
-  if (l.dran != l.allein && l.ff->is_Frei(l.allein, static_cast<SPIELART::TRUMPF>(Farbe(karte)))) {
-    zw->Append(karte, Tab(TAB_KEINE, -1), -40);
-    return;
+void Grand_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+  static const FARBE alle[] = {Kreuz, Pik, Herz, Karo};
+  for (short i = 1; i <= l.Hand->Karten(); ++i) {
+    KARTE c = l.Hand->Get(i);
+    TABELLE tab;
+    Tabelle_Ermittlen_Grand_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    if (Blatt(c) == Bube) {
+      Grand_Bube(l, zw, c, tab, alle, 4, false, -1);
+    } else {
+      FARBE s = Farbe(c);
+      Grand_Bube(l, zw, c, tab, &s, 1, false, -1);
+    }
   }
-  TABELLE tab;
-  Tabelle_Ermitteln_Null_VH(&tab, karte, l.spiel, l.dran, l.ausspieler, l.allein, l.ff);
-  Eintragen(l, zw, karte, tab, -1, Farbe(karte), EINTRAG::Neu);
 }
 
-void Farbspiel_Folgen(const LAGE& l, ZUGWERTUNG* zw, KARTE karte) {
-  TABELLE tab;
-  short filter = -1;
-  if (l.Platz() == 1)
-    Tabelle_Ermittlen_Farbspiel_MH(&tab, &filter, karte, l.karten, l.spiel, l.dran, l.ausspieler,
-                                   l.allein, l.ff);
-  else
-    Tabelle_Ermittlen_Farbspiel_HH(&tab, &filter, karte, l.karten, l.spiel, l.dran, l.ausspieler,
-                                   l.allein, l.ff);
-  Eintragen(l, zw, karte, tab, filter, Trumpffarbe(l.Trumpf()), EINTRAG::Neu);
-}
-
-void Grand_Folgen(const LAGE& l, ZUGWERTUNG* zw, KARTE karte) {
-  TABELLE tab;
-  short filter = -1;
-  if (l.Platz() == 1)
-    Tabelle_Ermittlen_Grand_MH(&tab, &filter, karte, l.karten, l.spiel, l.dran, l.ausspieler,
-                               l.allein, l.ff);
-  else
-    Tabelle_Ermittlen_Grand_HH(&tab, karte, l.karten, l.spiel, l.dran, l.ausspieler, l.allein,
-                               l.ff);
-  if (!Ist_Bube(karte)) {
-    Eintragen(l, zw, karte, tab, filter, Farbe(karte), EINTRAG::Neu);
-    return;
+void Null_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+  for (short i = 1; i <= l.Hand->Karten(); ++i) {
+    KARTE c = l.Hand->Get(i);
+    if (l.Dran != l.Allein && Frei(l.Ff, l.Allein, static_cast<TRUMPF>(Farbe(c)))) {
+      zw->Append(c, TABELLE(), -40);
+      continue;
+    }
+    TABELLE tab;
+    Tabelle_Ermitteln_Null_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    short wertung = 0;
+    if (Wertung_Nach_Familie(l, tab, c, Farbe(c), false, &wertung)) zw->Append(c, tab, wertung);
   }
-  Eintragen(l, zw, karte, tab, filter, Kreuz, EINTRAG::Neu);
-  Eintragen(l, zw, karte, tab, filter, Farbe(karte), EINTRAG::Max_Tabelle);
 }
 
-void Null_Folgen(const LAGE& l, ZUGWERTUNG* zw, KARTE karte) {
-  TABELLE tab;
-  if (l.Platz() == 1)
-    Tabelle_Ermittlen_Null_MH(&tab, karte, l.karten, l.spiel, l.dran, l.ausspieler, l.allein, l.ff);
-  else
-    Tabelle_Ermittlen_Null_HH(&tab, karte, l.karten, l.spiel, l.dran, l.ausspieler, l.allein, l.ff);
-  Eintragen(l, zw, karte, tab, -1, Farbe(karte), EINTRAG::Neu);
-}
-
-ARRAY_OF_KARTE Zugliste(const LAGE& l) {
-  ARRAY_OF_KARTE liste;
-  l.Hand()->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(l.Platz()), l.Stich(),
-                               static_cast<SPIELART::TRUMPF>(l.Trumpf()), &liste);
-  return liste;
-}
-
-ARRAY_OF_KARTE Nur(const ARRAY_OF_KARTE& liste, bool (*passt)(const LAGE&, KARTE), const LAGE& l,
-                   bool nur_letzte) {
-  ARRAY_OF_KARTE gewaehlt;
-  KARTE letzte = KARTENOBJEKT::Keine_Karte;
-  for (short i = 1; i <= liste.Karten(); ++i) {
-    KARTE k = liste.Get(i);
-    if (!passt(l, k)) continue;
-    letzte = k;
-    if (!nur_letzte) gewaehlt.Add(k);
-  }
-  if (nur_letzte && letzte != KARTENOBJEKT::Keine_Karte) gewaehlt.Add(letzte);
-  return gewaehlt.Karten() > 0 ? gewaehlt : liste;
-}
-
-short Partei_Punkte(const LAGE& l) {
-  return l.karten->Der_Stapel()->Punkte(l.dran == l.allein ? Alleinspieler : Gegenspieler);
-}
-
-short Spielziel(const LAGE& l) {
-  bool schneider = l.spiel->Gewinnstufe == SPIELART::Schneider ||
-                   l.spiel->Spieltyp == SPIELART::Schneider_Angesagt;
-  if (schneider) return 91;
-  return l.dran == l.allein ? 61 : 60;
-}
-
-// The trick with this card goes to the deciding party and reaches its goal.
-bool Sichert(const LAGE& l, KARTE karte) {
-  STICH kopie = *l.Stich();
-  kopie.Add_Zug(karte);
-  KARTE sieger = kopie.Stich(static_cast<SPIELART::TRUMPF>(l.Trumpf()));
-  bool allein_gewinnt = kopie.ZugMitSpielfeldPos(l.allein, l.ausspieler) == sieger;
-  if (allein_gewinnt != (l.dran == l.allein)) return false;
-  return Partei_Punkte(l) + kopie.AugenImStich() >= Spielziel(l);
-}
-
-ARRAY_OF_KARTE Spiel_Sichern(const LAGE& l, const ARRAY_OF_KARTE& legal) {
-  short a = Partei_Punkte(l);
-  short ziel = Spielziel(l);
-  if (a + l.Stich()->AugenImStich() < ziel - 11 || a >= ziel) return legal;
-  return Nur(legal, Sichert, l, false);
-}
-
-// The declarer's card still wins the trick after this card.
-bool Unterbleibt(const LAGE& l, KARTE karte) {
-  STICH kopie = *l.Stich();
-  kopie.Add_Zug(karte);
-  return kopie.Stich(SPIELART::Null) == kopie.ZugMitSpielfeldPos(l.allein, l.ausspieler);
-}
-
-ARRAY_OF_KARTE Null_Dritter_Gegner(const LAGE& l, const ARRAY_OF_KARTE& legal) {
-  if (l.dran == l.allein) return legal;
-  const STICH* stich = l.Stich();
-  if (stich->Stich(SPIELART::Null) != stich->ZugMitSpielfeldPos(l.allein, l.ausspieler))
-    return legal;
-  return Nur(legal, Unterbleibt, l, true);
-}
-
-void Erstellen(const LAGE& l, ZUGWERTUNG* zw) {
-  zw->Leer();
-  int t = l.Trumpf();
-  ARRAY_OF_KARTE karten = Zugliste(l);
-  if (karten.Karten() == 0) {
-    Assertion_Failed();
-    return;
-  }
-  bool null = t == SPIELART::Null;
-  if (l.Platz() == 2) karten = null ? Null_Dritter_Gegner(l, karten) : Spiel_Sichern(l, karten);
+void Farbspiel_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
   for (short i = 1; i <= karten.Karten(); ++i) {
-    KARTE k = karten.Get(i);
-    if (l.Platz() == 0)
-      null ? Null_Anspiel(l, zw, k) : Ist_Grand(t) ? Grand_Anspiel(l, zw, k) : Farbspiel_Anspiel(l, zw, k);
+    KARTE c = karten.Get(i);
+    TABELLE tab;
+    short filter = -1;
+    if (platz == 1)
+      Tabelle_Ermittlen_Farbspiel_MH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
     else
-      null ? Null_Folgen(l, zw, k) : Ist_Grand(t) ? Grand_Folgen(l, zw, k) : Farbspiel_Folgen(l, zw, k);
+      Tabelle_Ermittlen_Farbspiel_HH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    short wertung = 0;
+    if (!Wertung_Nach_Familie(l, tab, c, Trumpffarbe(l.Trumpf), tab.Typ == TAB_VHBB, &wertung)) continue;
+    zw->Append(c, tab, wertung);
+    if (filter >= 0)
+      zw->Set_Filter_Wertung(c, filter, tab.Typ == TAB_VHTR ? Filter_Wertung_Des_Stichs(l, filter) : 0);
   }
 }
 
-KARTE Wahl(const LAGE& l, const ZUGWERTUNG& zw) {
-  ARRAY_OF_KARTE legal = Zugliste(l);
-  bool null = l.Trumpf() == SPIELART::Null;
-  short beste = -50;
-  KARTE karte = KARTENOBJEKT::Keine_Karte;
-  for (short i = 1; i <= legal.Karten(); ++i) {
-    KARTE k = legal.Get(i);
-    short w = zw.Contains(k) ? zw.Wertung(k) : -50;
-    if (w > beste || (!null && w == beste)) {
-      beste = w;
-      karte = k;
+void Grand_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
+  for (short i = 1; i <= karten.Karten(); ++i) {
+    KARTE c = karten.Get(i);
+    TABELLE tab;
+    short filter = -1;
+    if (platz == 1)
+      Tabelle_Ermittlen_Grand_MH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    else
+      Tabelle_Ermittlen_Grand_HH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    if (Blatt(c) == Bube) {
+      const FARBE farben[] = {Kreuz, Farbe(c)};
+      Grand_Bube(l, zw, c, tab, farben, Farbe(c) == Kreuz ? 1 : 2, true, filter);
+    } else {
+      FARBE s = Farbe(c);
+      Grand_Bube(l, zw, c, tab, &s, 1, true, filter);
     }
   }
-  if (karte == KARTENOBJEKT::Keine_Karte && legal.Karten() > 0) karte = legal.Get(1);
-  return karte;
 }
 
-LAGE Lage(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
-          POSITION allein, const FARBFREI* ff, int training, ANSICHTEN* ansichten) {
-  return LAGE{spiel, karten, dran, ausspieler, allein, ff, training, ansichten};
+void Null_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
+  for (short i = 1; i <= karten.Karten(); ++i) {
+    KARTE c = karten.Get(i);
+    TABELLE tab;
+    if (platz == 1)
+      Tabelle_Ermittlen_Null_MH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    else
+      Tabelle_Ermittlen_Null_HH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    short wertung = 0;
+    if (Wertung_Nach_Familie(l, tab, c, Farbe(c), false, &wertung)) zw->Append(c, tab, wertung);
+  }
+}
+
+// The trick completed with card c: who takes it and its points.
+POSITION Stich_Mit(const LAGE& l, KARTE c, short* augen) {
+  STICH stich = *l.Karten->Der_Stich();
+  stich.Add_Zug(c);
+  *augen = stich.AugenImStich();
+  return Sieger(&stich, l.Ausspieler, l.Trumpf);
+}
+
+// Third in a suit game or grand: when the trick can bring the party to its
+// goal, only the cards that do so are considered.
+ARRAY_OF_KARTE Spiel_Sichern(const LAGE& l, const ARRAY_OF_KARTE& legal) {
+  bool allein = l.Dran == l.Allein;
+  short a = l.Karten->Der_Stapel()->Punkte(allein ? Alleinspieler : Gegenspieler);
+  short p = l.Karten->Der_Stich()->AugenImStich();
+  short ziel = allein ? 61 : 60;
+  if (l.Spiel->Gewinnstufe == SPIELART::Schneider || l.Spiel->Spieltyp == SPIELART::Schneider_Angesagt) ziel = 91;
+  if (p + a < ziel - 11 || a >= ziel) return legal;
+  ARRAY_OF_KARTE sichernd;
+  for (short i = 1; i <= legal.Karten(); ++i) {
+    short augen = 0;
+    POSITION sieger = Stich_Mit(l, legal.Get(i), &augen);
+    if ((sieger == l.Allein) == allein && augen + a >= ziel) sichernd.Add(legal.Get(i));
+  }
+  return sichernd.Karten() > 0 ? sichernd : legal;
+}
+
+// Third defender in null while the declarer's card wins: of the cards that
+// leave it winning, only the last in the list is considered.
+ARRAY_OF_KARTE Null_Dritter_Gegner(const LAGE& l, const ARRAY_OF_KARTE& legal) {
+  if (l.Dran == l.Allein || Sieger(l.Karten->Der_Stich(), l.Ausspieler, l.Trumpf) != l.Allein) return legal;
+  KARTE letzte = KARTENOBJEKT::Keine_Karte;
+  for (short i = 1; i <= legal.Karten(); ++i) {
+    short augen = 0;
+    if (Stich_Mit(l, legal.Get(i), &augen) == l.Allein) letzte = legal.Get(i);
+  }
+  if (letzte == KARTENOBJEKT::Keine_Karte) return legal;
+  ARRAY_OF_KARTE eine;
+  eine.Add(letzte);
+  return eine;
+}
+
+bool Lage_Bilden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
+                 POSITION allein, const FARBFREI* ff, int training, LAGE* l, ARRAY_OF_KARTE* legal) {
+  if (spiel == nullptr || karten == nullptr) {
+    Assertion_Failed();
+    return false;
+  }
+  *l = {spiel, karten, dran, ausspieler, allein, ff, training, karten->Bei_Spieler(dran), spiel->Trumpf,
+        dran == allein && !Hand_Gespielt(spiel)};
+  short platz = Platz(dran, ausspieler);
+  l->Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz), karten->Der_Stich(), spiel->Trumpf, legal);
+  return true;
 }
 
 }  // namespace
 
-// --- entry points ------------------------------------------------------------
+void Logik_Training_Setzen(LOGIK_TRAINING training) { trainieren = training; }
 
-void Ausspielen_Training_Setzen(const AUSSPIELEN_TRAINING* training) { training_ = training; }
+void ZUGWERTUNG::Leer() { anzahl_ = -1; }
 
-KARTE Logik_Ausspielen(ZUGWERTUNG* zw, const FARBFREI* ff, int training) {
-  const WELOTISCH* tisch = WELOTISCH::Get_Single();
-  const SPIELSTRUCT* spiel = tisch->Spielstruct();
-  const SPIELKARTEN* karten = tisch->Spielkarten();
-  ANSICHTEN ansichten;
-  LAGE l = Lage(spiel, karten, tisch->Dran(), tisch->Ausspieler(), tisch->Allein(), ff, training, &ansichten);
-  Erstellen(l, zw);
-  // Without training the evaluation just built is the one the choice builds.
-  if (!training) return Wahl(l, *zw);
-  return Ausspielen_Wahl(spiel, karten, tisch->Dran(), tisch->Ausspieler(), tisch->Allein(), ff);
+void ZUGWERTUNG::Append(KARTE karte, TABELLE tabelle, short wertung) {
+  if (Contains(karte) || anzahl_ + 1 >= Kapazitaet) {
+    Assertion_Failed();
+    return;
+  }
+  ZUGWERTUNG_EINTRAG& e = eintrag_[++anzahl_];
+  e = ZUGWERTUNG_EINTRAG();
+  e.Karte_ZW = karte;
+  e.Tab_ZW = tabelle;
+  e.Tab_Wertung = wertung;
 }
 
-KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
-                      POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  ANSICHTEN ansichten;
-  LAGE l = Lage(spiel, karten, dran, ausspieler, allein, ff, 0, &ansichten);
+void ZUGWERTUNG::Change(KARTE karte, TABELLE tabelle, short wertung) {
+  short i = Pos(karte);
+  if (i < 0) {
+    Assertion_Failed();
+    return;
+  }
+  eintrag_[i].Tab_ZW = tabelle;
+  eintrag_[i].Tab_Wertung = wertung;
+}
+
+void ZUGWERTUNG::Set_Filter_Wertung(KARTE karte, short filter, short wertung) {
+  short i = Pos(karte);
+  if (i < 0) {
+    Assertion_Failed();
+    return;
+  }
+  eintrag_[i].Filter_Aktiv = 1;
+  eintrag_[i].Filter_Nummer = filter;
+  eintrag_[i].Filter_Wert = wertung;
+}
+
+int ZUGWERTUNG::Contains(KARTE karte) const { return Pos(karte) >= 0; }
+
+TABELLE ZUGWERTUNG::Tabelle(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 ? eintrag_[i].Tab_ZW : TABELLE();
+}
+
+short ZUGWERTUNG::Filter(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 && eintrag_[i].Filter_Aktiv ? eintrag_[i].Filter_Nummer : -1;
+}
+
+short ZUGWERTUNG::Wertung(KARTE karte) const {
+  short i = Pos(karte);
+  if (i < 0) return 0;
+  return static_cast<short>(eintrag_[i].Tab_Wertung + (eintrag_[i].Filter_Aktiv ? eintrag_[i].Filter_Wert : 0));
+}
+
+short ZUGWERTUNG::Tabellen_Wertung(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 ? eintrag_[i].Tab_Wertung : 0;
+}
+
+int ZUGWERTUNG::has_Filter_Wertung(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 && eintrag_[i].Filter_Aktiv;
+}
+
+short ZUGWERTUNG::Filter_Wertung(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 && eintrag_[i].Filter_Aktiv ? eintrag_[i].Filter_Wert : 0;
+}
+
+short ZUGWERTUNG::Pos(KARTE karte) const {
+  for (short i = 0; i <= anzahl_; ++i)
+    if (eintrag_[i].Karte_ZW == karte) return i;
+  return -1;
+}
+
+const ZUGWERTUNG_EINTRAG* ZUGWERTUNG::Eintrag(short i) const { return (i >= 0 && i <= anzahl_) ? &eintrag_[i] : nullptr; }
+
+void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
+                                     POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff,
+                                     int training) {
+  zw->Leer();
+  LAGE l;
+  ARRAY_OF_KARTE legal;
+  if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, training, &l, &legal)) return;
+  if (legal.Karten() == 0) {
+    Assertion_Failed();
+    return;
+  }
+  short platz = Platz(dran, ausspieler);
+  if (Ist_Farbspiel(l.Trumpf) || Ist_Grand(l.Trumpf)) {
+    bool grand = Ist_Grand(l.Trumpf);
+    if (platz == 0) {
+      grand ? Grand_Anspiel(l, zw) : Farbspiel_Anspiel(l, zw);
+      return;
+    }
+    ARRAY_OF_KARTE karten_liste = platz == 2 ? Spiel_Sichern(l, legal) : legal;
+    grand ? Grand_Folgen(l, zw, karten_liste, platz) : Farbspiel_Folgen(l, zw, karten_liste, platz);
+  } else if (l.Trumpf == SPIELART::Null) {
+    if (platz == 0)
+      Null_Anspiel(l, zw);
+    else
+      Null_Folgen(l, zw, platz == 2 ? Null_Dritter_Gegner(l, legal) : legal, platz);
+  } else {
+    Assertion_Failed();
+  }
+}
+
+KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
+                      POSITION allein, const FARBFREI* ff) {
+  LAGE l;
+  ARRAY_OF_KARTE legal;
+  if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, 0, &l, &legal)) return KARTENOBJEKT::Keine_Karte;
+  if (legal.Karten() == 0) {
+    Assertion_Failed();
+    return l.Hand->Karten() > 0 ? l.Hand->Get(1) : KARTENOBJEKT::Keine_Karte;
+  }
   ZUGWERTUNG zw;
-  Erstellen(l, &zw);
-  return Wahl(l, zw);
+  Ausspielen_Zugwertung_Erstellen(spiel, karten, dran, ausspieler, allein, &zw, ff, 0);
+  bool null = l.Trumpf == SPIELART::Null;
+  short beste = -50;
+  KARTE wahl = KARTENOBJEKT::Keine_Karte;
+  for (short i = 1; i <= legal.Karten(); ++i) {
+    KARTE c = legal.Get(i);
+    short wert = zw.Contains(c) ? zw.Wertung(c) : -50;
+    if (null ? wert > beste : wert >= beste) {
+      beste = wert;
+      wahl = c;
+    }
+  }
+  return wahl != KARTENOBJEKT::Keine_Karte ? wahl : legal.Get(1);
 }
 
-void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten,
-                                     POSITION dran, POSITION ausspieler, POSITION allein,
-                                     ZUGWERTUNG* zw, const FARBFREI* ff, int training) {
-  ANSICHTEN ansichten;
-  Erstellen(Lage(spiel, karten, dran, ausspieler, allein, ff, training, &ansichten), zw);
-}
-
-// --- table selection -----------------------------------------------------------
-
-void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tab, KARTE karte, const SPIELSTRUCT* spiel,
-                                    POSITION dran, POSITION, POSITION allein,
-                                    const FARBFREI* ff) {
-  int t = spiel->Trumpf;
-  bool trumpf = Ist_Trumpfkarte(karte, t);
+void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
+                                    POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  TRUMPF t = spiel->Trumpf;
+  bool trumpf = Ist_Trumpf(karte, t);
+  TRUMPF farbe = Farbklasse(karte, t);
   if (dran == allein) {
-    POSITION g1 = Nachfolger(dran), g2 = Nachfolger(g1);
-    short n = 0;
-    if (Trumpf_Frei(ff, g1, t) && Trumpf_Frei(ff, g2, t))
-      n = 4;
-    else if (Farbe_Frei(ff, g1, karte, t) || Farbe_Frei(ff, g2, karte, t))
-      n = 3;
-    *tab = trumpf ? Tab(TAB_VHTR, 0) : Tab(TAB_VHBB, n);
-    return;
+    POSITION g1 = Sitz(allein + 1), g2 = Sitz(allein + 2);
+    if (trumpf) return Setzen(tabelle, TAB_VHTR, 0);
+    if (Frei(ff, g1, t) && Frei(ff, g2, t)) return Setzen(tabelle, TAB_VHBB, 4);
+    return Setzen(tabelle, TAB_VHBB, (Frei(ff, g1, farbe) || Frei(ff, g2, farbe)) ? 3 : 0);
   }
-  bool zweiter = Allein_Zweiter(dran, allein);
-  if (trumpf) {
-    *tab = Tab(TAB_VHTR, zweiter ? 4 : 5);
-    return;
-  }
-  *tab = Tab(TAB_VHBB, zweiter ? Vh_Gegner(ff, karte, t, dran, allein, 1, 6, 5)
-                               : Vh_Gegner(ff, karte, t, dran, allein, 2, 8, 7));
+  bool allein_zweiter = allein == Sitz(ausspieler + 1);
+  if (trumpf) return Setzen(tabelle, TAB_VHTR, allein_zweiter ? 4 : 5);
+  POSITION partner = Partner(dran, allein);
+  short nummer = allein_zweiter ? 1 : 2;
+  if (Frei(ff, partner, farbe) && !Frei(ff, partner, t)) nummer = allein_zweiter ? 6 : 8;
+  if (Frei(ff, allein, farbe)) nummer = allein_zweiter ? 5 : 7;
+  Setzen(tabelle, TAB_VHBB, nummer);
 }
 
-void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tab, short* filter, KARTE karte,
-                                    const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
-                                    POSITION dran, POSITION ausspieler, POSITION allein,
+namespace {
+
+// Whether a defender second after the declarer's lead should give points:
+// the partner, who plays last, is likely to take the trick.
+bool Schmieren(KARTE gespielt, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel, POSITION dran, POSITION allein,
+               const FARBFREI* ff, const LAGE& l) {
+  TRUMPF t = spiel->Trumpf;
+  POSITION partner = Partner(dran, allein);
+  bool partner_hat_trumpf = !Frei(ff, partner, t);
+  if (!Ist_Trumpf(gespielt, t)) {
+    TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
+    return Filter_Wertung_Des_Stichs(l, 6) > 0 || (Frei(ff, partner, farbe) && partner_hat_trumpf);
+  }
+  if (!partner_hat_trumpf) return false;
+  if (Blatt(gespielt) != Bube) return Blatt(gespielt) < Zehn;
+  const STAPEL* stapel = karten->Der_Stapel();
+  switch (Farbe(gespielt)) {
+    case Karo:
+      return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && !stapel->Elemof(KARTENOBJEKT::Pik_Bube) &&
+             !stapel->Elemof(KARTENOBJEKT::Herz_Bube);
+    case Herz:
+      return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && !stapel->Elemof(KARTENOBJEKT::Pik_Bube) &&
+             spiel->Reizwert <= 36;
+    case Pik: return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && spiel->Reizwert <= 24;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
+                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
                                     const FARBFREI* ff) {
-  int t = spiel->Trumpf;
   *filter = -1;
-  KARTE led = karten->Der_Stich()->Zug(STICH::Anspiel);
-  POSITION hh = Nachfolger(dran);
-  short r = dran == allein ? 1 : allein == ausspieler ? 2 : 3;
-  bool trumpf_led = Ist_Trumpfkarte(led, t), trumpf = Ist_Trumpfkarte(karte, t);
-  if (!trumpf_led && !trumpf && Farbe(karte) == Farbe(led)) {
-    bool hh_frei = Farbe_Frei(ff, hh, led, t);
-    short n = r;
-    if (r == 1 && hh_frei) n = 4;
-    if (r > 1 && hh_frei && !Trumpf_Frei(ff, hh, t)) n = static_cast<short>(r + 3);
-    *tab = Tab(TAB_MHBB, n);
-    return;
+  TRUMPF t = spiel->Trumpf;
+  KARTE gespielt = karten->Der_Stich()->Zug(STICH::Anspiel);
+  bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
+  bool trumpf = Ist_Trumpf(karte, t);
+  short r = Rolle(dran, ausspieler, allein);
+  POSITION hh = Sitz(ausspieler + 2);
+  if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
+    TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
+    short nummer = r;
+    if (r == 1 && Frei(ff, hh, farbe)) nummer = 4;
+    if (r == 2 && Frei(ff, hh, farbe) && !Frei(ff, hh, t)) nummer = 5;
+    if (r == 3 && Frei(ff, hh, farbe) && !Frei(ff, hh, t)) nummer = 6;
+    return Setzen(tabelle, TAB_MHBB, nummer);
   }
-  if (trumpf_led && trumpf) {
-    *tab = Tab(TAB_MHTR, r);
-    return;
-  }
-  bool schmieren = r == 2 && Schmieren(karten, spiel, dran, allein, ff, led);
-  short n = static_cast<short>(9 + r);
-  if (!trumpf) {
-    *tab = Tab(TAB_VHBB, schmieren ? 18 : n);
-    return;
-  }
-  *tab = Tab(TAB_VHTR, n);
-  if (!trumpf_led && !schmieren) *filter = static_cast<short>(r - 1);
+  if (trumpf_gespielt && trumpf) return Setzen(tabelle, TAB_MHTR, r);
+  LAGE l = {spiel, karten, dran, ausspieler, allein, ff, 0, karten->Bei_Spieler(dran), t,
+            dran == allein && !Hand_Gespielt(spiel)};
+  bool schmieren = r == 2 && Schmieren(gespielt, karten, spiel, dran, allein, ff, l);
+  Setzen(tabelle, trumpf ? TAB_VHTR : TAB_VHBB, static_cast<short>(9 + r));
+  if (!trumpf && schmieren) tabelle->Nummer = 18;
+  if (trumpf && !trumpf_gespielt && !schmieren) *filter = static_cast<short>(r - 1);
 }
 
-void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tab, short* filter, KARTE karte,
-                                    const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
-                                    POSITION dran, POSITION ausspieler, POSITION allein,
-                                    const FARBFREI*) {
-  int t = spiel->Trumpf;
+void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
+                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
+                                    const FARBFREI* ff) {
+  (void)ff;
   *filter = -1;
+  TRUMPF t = spiel->Trumpf;
   const STICH* stich = karten->Der_Stich();
-  KARTE led = stich->Zug(STICH::Anspiel), zweite = stich->Zug(STICH::Zweiter);
+  KARTE gespielt = stich->Zug(STICH::Anspiel);
+  KARTE zweite = stich->Zug(STICH::Zweiter);
+  bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
+  bool trumpf = Ist_Trumpf(karte, t);
+  bool ist_allein = dran == allein;
+  bool partner_siegt = !ist_allein && Sieger(stich, ausspieler, t) != allein;
+  bool allein_fuehrte = ausspieler == allein;
+  bool hoch = Zehn_Oder_As(zweite);
+  if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
+    short nummer = ist_allein ? 7 : allein_fuehrte ? (partner_siegt ? 8 : (hoch ? 12 : 9)) : (partner_siegt ? 10 : 11);
+    if ((nummer == 7 || nummer == 11) && Ist_Trumpf(zweite, t)) return Setzen(tabelle, TAB_VHBB, 13);
+    return Setzen(tabelle, TAB_MHBB, nummer);
+  }
+  if (trumpf_gespielt && trumpf) {
+    short nummer = ist_allein ? 18 : allein_fuehrte ? (partner_siegt ? 19 : (hoch ? 33 : 20)) : (partner_siegt ? 21 : 22);
+    return Setzen(tabelle, TAB_MHTR, nummer);
+  }
+  bool zehn_as = Zehn_Oder_As(gespielt) || hoch;
+  if (!trumpf) return Setzen(tabelle, TAB_VHBB, ist_allein ? 13 : partner_siegt ? 14 : 15);
+  Setzen(tabelle, TAB_MHTR, ist_allein ? (zehn_as ? 16 : 13) : partner_siegt ? 14 : (zehn_as ? 15 : 17));
+}
+
+void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
+                                POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  TRUMPF t = Trumpfklasse(spiel->Trumpf);
+  if (dran == allein) return Setzen(tabelle, TAB_VHTR, 1);
+  TRUMPF farbe = Farbklasse(karte, spiel->Trumpf);
+  POSITION partner = Partner(dran, allein);
+  bool allein_zweiter = allein == Sitz(ausspieler + 1);
+  short nummer = allein_zweiter ? 2 : 3;
+  if (Frei(ff, partner, farbe) && !Frei(ff, partner, t)) nummer = allein_zweiter ? 16 : 18;
+  if (Frei(ff, allein, farbe)) nummer = allein_zweiter ? 17 : 19;
+  Setzen(tabelle, TAB_VHTR, nummer);
+}
+
+namespace {
+
+bool Grand_Folgt(KARTE karte, KARTE gespielt) {
+  if (Blatt(gespielt) == Bube) return Blatt(karte) == Bube;
+  return Blatt(karte) != Bube && Farbe(karte) == Farbe(gespielt);
+}
+
+}  // namespace
+
+void Tabelle_Ermittlen_Grand_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
+                                const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
+                                const FARBFREI* ff) {
+  (void)spiel;
+  (void)ff;
+  *filter = -1;
+  KARTE gespielt = karten->Der_Stich()->Zug(STICH::Anspiel);
+  short r = Rolle(dran, ausspieler, allein);
+  if (Grand_Folgt(karte, gespielt)) return Setzen(tabelle, TAB_MHTR, static_cast<short>(6 + r));
+  Setzen(tabelle, TAB_VHTR, static_cast<short>(12 + r));
+  if (Blatt(gespielt) != Bube && Blatt(karte) == Bube) *filter = static_cast<short>(2 + r);
+}
+
+void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
+                                POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  (void)ff;
+  const STICH* stich = karten->Der_Stich();
   bool allein_dran = dran == allein;
-  bool allein_led = allein == ausspieler;
-  bool partner_gewinnt = !allein_dran && Sieger_Position(stich, t, ausspieler) != allein;
-  bool hoch = Zehn_Oder_As(led) || Zehn_Oder_As(zweite);
-  bool trumpf_led = Ist_Trumpfkarte(led, t), trumpf = Ist_Trumpfkarte(karte, t);
-  if (!trumpf_led && !trumpf && Farbe(karte) == Farbe(led)) {
-    short n = allein_dran ? 7
-              : allein_led ? (partner_gewinnt ? 8 : Zehn_Oder_As(zweite) ? 12 : 9)
-                           : (partner_gewinnt ? 10 : 11);
-    *tab = (n == 7 || n == 11) && Ist_Trumpfkarte(zweite, t) ? Tab(TAB_VHBB, 13) : Tab(TAB_MHBB, n);
-    return;
-  }
-  if (trumpf_led && trumpf) {
-    short n = allein_dran ? 18
-              : allein_led ? (partner_gewinnt ? 19 : Zehn_Oder_As(zweite) ? 33 : 20)
-                           : (partner_gewinnt ? 21 : 22);
-    *tab = Tab(TAB_MHTR, n);
-    return;
-  }
-  if (!trumpf) {
-    *tab = Tab(TAB_VHBB, allein_dran ? 13 : partner_gewinnt ? 14 : 15);
-    return;
-  }
-  *tab = Tab(TAB_MHTR, allein_dran ? (hoch ? 16 : 13) : partner_gewinnt ? 14 : (hoch ? 15 : 17));
+  bool partner_siegt = !allein_dran && Sieger(stich, ausspieler, spiel->Trumpf) != allein;
+  short basis = Grand_Folgt(karte, stich->Zug(STICH::Anspiel)) ? 28 : 23;
+  short nummer = allein_dran ? basis
+                 : ausspieler == allein ? static_cast<short>(basis + (partner_siegt ? 1 : 2))
+                                        : static_cast<short>(basis + (partner_siegt ? 3 : 4));
+  Setzen(tabelle, TAB_MHTR, nummer);
 }
 
-void Tabelle_Ermittlen_Grand_VH(TABELLE* tab, KARTE karte, const SPIELSTRUCT* spiel,
-                                POSITION dran, POSITION, POSITION allein, const FARBFREI* ff) {
-  int t = spiel->Trumpf;
-  if (dran == allein)
-    *tab = Tab(TAB_VHTR, 1);
-  else if (Allein_Zweiter(dran, allein))
-    *tab = Tab(TAB_VHTR, Vh_Gegner(ff, karte, t, dran, allein, 2, 16, 17));
-  else
-    *tab = Tab(TAB_VHTR, Vh_Gegner(ff, karte, t, dran, allein, 3, 18, 19));
+void Tabelle_Ermitteln_Null_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
+                               POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  (void)spiel;
+  if (dran == allein) return Setzen(tabelle, TAB_VHN, 6);
+  bool partner_frei = Frei(ff, Partner(dran, allein), static_cast<TRUMPF>(Farbe(karte)));
+  if (allein == Sitz(ausspieler + 1)) return Setzen(tabelle, TAB_VHN, partner_frei ? 7 : 8);
+  Setzen(tabelle, TAB_VHN, partner_frei ? 20 : 9);
 }
 
-void Tabelle_Ermittlen_Grand_MH(TABELLE* tab, short* filter, KARTE karte,
-                                const SPIELKARTEN* karten, const SPIELSTRUCT*, POSITION dran,
-                                POSITION ausspieler, POSITION allein, const FARBFREI*) {
-  *filter = -1;
-  KARTE led = karten->Der_Stich()->Zug(STICH::Anspiel);
-  short r = dran == allein ? 1 : allein == ausspieler ? 2 : 3;
-  bool folgt = Ist_Bube(led) ? Ist_Bube(karte) : !Ist_Bube(karte) && Farbe(karte) == Farbe(led);
-  if (folgt) {
-    *tab = Tab(TAB_MHTR, static_cast<short>(6 + r));
-    return;
-  }
-  *tab = Tab(TAB_VHTR, static_cast<short>(12 + r));
-  if (!Ist_Bube(led) && Ist_Bube(karte)) *filter = static_cast<short>(2 + r);
+void Tabelle_Ermittlen_Null_MH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
+                               POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  (void)spiel;
+  (void)ff;
+  short r = Rolle(dran, ausspieler, allein);
+  bool folgt = Farbe(karte) == Farbe(karten->Der_Stich()->Zug(STICH::Anspiel));
+  Setzen(tabelle, folgt ? TAB_MHN : TAB_VHN, static_cast<short>(folgt ? 3 + r : 20 + r));
 }
 
-void Tabelle_Ermittlen_Grand_HH(TABELLE* tab, KARTE karte, const SPIELKARTEN* karten,
-                                const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler,
-                                POSITION allein, const FARBFREI*) {
-  const STICH* stich = karten->Der_Stich();
-  KARTE led = stich->Zug(STICH::Anspiel);
-  bool folgt = Ist_Bube(led) ? Ist_Bube(karte) : !Ist_Bube(karte) && Farbe(karte) == Farbe(led);
-  short basis = folgt ? 28 : 23;
-  if (dran == allein) {
-    *tab = Tab(TAB_MHTR, basis);
-    return;
-  }
-  bool partner_gewinnt = Sieger_Position(stich, spiel->Trumpf, ausspieler) != allein;
-  short n = static_cast<short>(basis + (allein == ausspieler ? 1 : 3) + (partner_gewinnt ? 0 : 1));
-  *tab = Tab(TAB_MHTR, n);
+void Tabelle_Ermittlen_Null_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
+                               POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  Tabelle_Ermittlen_Null_MH(tabelle, karte, karten, spiel, dran, ausspieler, allein, ff);
 }
 
-void Tabelle_Ermitteln_Null_VH(TABELLE* tab, KARTE karte, const SPIELSTRUCT*, POSITION dran,
-                               POSITION, POSITION allein, const FARBFREI* ff) {
-  if (dran == allein) {
-    *tab = Tab(TAB_VHN, 6);
-    return;
-  }
-  bool partner_frei =
-      ff->is_Frei(Partner(dran, allein), static_cast<SPIELART::TRUMPF>(Farbe(karte))) != 0;
-  if (Allein_Zweiter(dran, allein))
-    *tab = Tab(TAB_VHN, partner_frei ? 7 : 8);
-  else
-    *tab = Tab(TAB_VHN, partner_frei ? 20 : 9);
+short Bewertung_BB_IchGegnerStapel(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_BB* sicht) {
+  return Summe(TAB_VHBB, nummer, karte, sicht);
+}
+short Bewertung_TR_IchGegnerStapel(short nummer, FARBE s, KARTE karte, const ARRAY_OF_FARBKARTEN_TR* sicht) {
+  (void)s;
+  return Summe(TAB_VHTR, nummer, karte, sicht);
+}
+short Bewertung_N_IchGegnerStapel(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_N* sicht) {
+  return Summe(TAB_VHN, nummer, karte, sicht);
+}
+short Bewertung_BB_IchGegnerStapelStich(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_BB* sicht) {
+  return Summe(TAB_MHBB, nummer, karte, sicht);
+}
+short Bewertung_TR_IchGegnerStapelStich(short nummer, FARBE s, KARTE karte, const ARRAY_OF_FARBKARTEN_TR* sicht) {
+  (void)s;
+  return Summe(TAB_MHTR, nummer, karte, sicht);
+}
+short Bewertung_N_IchGegnerStapelStich(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_N* sicht) {
+  return Summe(TAB_MHN, nummer, karte, sicht);
 }
 
-void Tabelle_Ermittlen_Null_MH(TABELLE* tab, KARTE karte, const SPIELKARTEN* karten,
-                               const SPIELSTRUCT*, POSITION dran, POSITION ausspieler,
-                               POSITION allein, const FARBFREI*) {
-  KARTE led = karten->Der_Stich()->Zug(STICH::Anspiel);
-  short r = dran == allein ? 0 : allein == ausspieler ? 1 : 2;
-  *tab = Farbe(karte) == Farbe(led) ? Tab(TAB_MHN, static_cast<short>(4 + r))
-                                    : Tab(TAB_VHN, static_cast<short>(21 + r));
-}
-
-void Tabelle_Ermittlen_Null_HH(TABELLE* tab, KARTE karte, const SPIELKARTEN* karten,
-                               const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler,
-                               POSITION allein, const FARBFREI* ff) {
-  Tabelle_Ermittlen_Null_MH(tab, karte, karten, spiel, dran, ausspieler, allein, ff);
-}
-
-// --- ratings -------------------------------------------------------------------
-
-short Bewertung_BB_IchGegnerStapel(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_BB* ansicht) {
-  return Summe_BB(TAB_VHBB, nummer, karte, ansicht, Ort3);
-}
-
-short Bewertung_TR_IchGegnerStapel(short nummer, KARTE karte, FARBE farbe,
-                                   const ARRAY_OF_FARBKARTEN_TR* ansicht) {
-  return Summe_TR(TAB_VHTR, nummer, karte, farbe, ansicht, Ort3);
-}
-
-short Bewertung_N_IchGegnerStapel(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_N* ansicht) {
-  return Summe_N(TAB_VHN, nummer, karte, ansicht, Ort3);
-}
-
-short Bewertung_BB_IchGegnerStapelStich(short nummer, KARTE karte,
-                                        const ARRAY_OF_FARBKARTEN_BB* ansicht) {
-  return Summe_BB(TAB_MHBB, nummer, karte, ansicht, Ort4);
-}
-
-short Bewertung_TR_IchGegnerStapelStich(short nummer, KARTE karte, FARBE farbe,
-                                        const ARRAY_OF_FARBKARTEN_TR* ansicht) {
-  return Summe_TR(TAB_MHTR, nummer, karte, farbe, ansicht, Ort4);
-}
-
-short Bewertung_N_IchGegnerStapelStich(short nummer, KARTE karte,
-                                       const ARRAY_OF_FARBKARTEN_N* ansicht) {
-  return Summe_N(TAB_MHN, nummer, karte, ansicht, Ort4);
-}
-
-short Bewertung_Filter_GegnerStapelStich(short filter, KARTE gespielt,
-                                         const ARRAY_OF_FARBKARTEN_BB* ansicht) {
+short Bewertung_Filter_GegnerStapelStich(short filter, KARTE gespielt, const ARRAY_OF_FARBKARTEN_BB* sicht) {
+  short l = Spalte(sicht, gespielt);
   int summe = 0;
-  for (short b = Sieben; b <= As; ++b) {
-    if (b == Bube) continue;
-    KARTE d = Karte(Farbe(gespielt), static_cast<BLATT>(b));
-    WO w = ansicht->Get_Wo(d);
-    if (d == gespielt || w == Ich) continue;
-    summe += sl_tabellen.Get_Value_Filter(filter, static_cast<BLATT>(Spalte_BB(d)), static_cast<short>(w));
+  for (short i = 0; i <= sicht->Anzahl(); ++i) {
+    short j = static_cast<short>(i + 1);
+    WO wo = sicht->Get_Wo(sicht->Eintrag(i));
+    if (j == l || wo < Im_Spiel || wo > Im_Stich) continue;
+    summe += sl_tabellen.Get_Value(TAB_FILTER, filter, 0, j, static_cast<short>(wo));
   }
   return static_cast<short>(summe);
 }
 
+short P_Logivhbb(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, KARTE karte, short nummer, int training) {
+  return P_Logi(TAB_VHBB, sicht, hand, karte, nummer, training);
+}
+short P_Logivhbb_Abwerfen_MH(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, KARTE karte, short nummer,
+                             int training) {
+  return P_Logivhbb(sicht, hand, karte, nummer, training);
+}
+short P_Logivhbb_Abwerfen_HH(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, KARTE karte, short nummer,
+                             int training) {
+  return P_Logivhbb(sicht, hand, karte, nummer, training);
+}
+short P_Logivhn(const ARRAY_OF_FARBKARTEN_N* sicht, const EINBLATT* hand, KARTE karte, short nummer, int training) {
+  return P_Logi(TAB_VHN, sicht, hand, karte, nummer, training);
+}
+short P_Logimhbb(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, KARTE karte, short nummer, int training) {
+  return P_Logi(TAB_MHBB, sicht, hand, karte, nummer, training);
+}
+short P_Logimhn(const ARRAY_OF_FARBKARTEN_N* sicht, const EINBLATT* hand, KARTE karte, short nummer, int training) {
+  return P_Logi(TAB_MHN, sicht, hand, karte, nummer, training);
+}
+
+short P_Logimhtr(const ARRAY_OF_FARBKARTEN_TR* sicht, const EINBLATT* hand, FARBE trumpf, FARBE farbe, BLATT blatt,
+                 short nummer, int training) {
+  KARTE karte = Karte(farbe, blatt);
+  if (!training) return Summe(TAB_MHTR, nummer, karte, sicht);
+  Trainieren(TAB_MHTR, nummer, sicht, karte, trumpf, Ziel(hand, karte));
+  return 0;
+}
+
+short Logipfilter(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, FARBE farbe, BLATT blatt, short filter,
+                  int training) {
+  KARTE gespielt = Karte(farbe, blatt);
+  if (!training) return Bewertung_Filter_GegnerStapelStich(filter, gespielt, sicht);
+  (void)hand;
+  Trainieren(TAB_FILTER, filter, sicht, gespielt, farbe, Zgn[1]);
+  return 0;
+}
+
 KARTE Tr_P_Karte(FARBE f, short i) {
-  static const KARTE buben[4] = {KARTENOBJEKT::Karo_Bube, KARTENOBJEKT::Herz_Bube,
-                                 KARTENOBJEKT::Pik_Bube, KARTENOBJEKT::Kreuz_Bube};
+  static const KARTE buben[] = {KARTENOBJEKT::Karo_Bube, KARTENOBJEKT::Herz_Bube, KARTENOBJEKT::Pik_Bube,
+                                KARTENOBJEKT::Kreuz_Bube};
   if (i >= 1 && i <= 8) return Karte(f, static_cast<BLATT>(i));
   if (i >= 9 && i <= 12) return buben[i - 9];
   Assertion_Failed();

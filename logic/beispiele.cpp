@@ -5,7 +5,9 @@
 #include <new>
 #include <vector>
 
+#include "model/einblatt.h"
 #include "ovalis/alert.h"
+#include "ovalis/assertion.h"
 #include "ovalis/datei.h"
 
 NETZE net_beispiele;
@@ -86,6 +88,33 @@ void Net_Clear(TABELLTYP typ, short nummer) {
   unsigned char feld = Net_Typ_Convert(typ);
   if (feld == 255 || nummer < 0 || nummer >= Net_Tabellen) return;
   net_beispiele.Netz[feld][nummer].Anzahl = 0;
+}
+
+void Net_Add(TABELLTYP typ, short nummer, const WO* tp, short position, short wert, short abstand, short maximum,
+             const EINBLATT* hand) {
+  unsigned char feld = Net_Typ_Convert(typ);
+  if (feld == 255 || nummer < 0 || nummer >= Net_Tabellen) return;
+  short karten = hand != nullptr ? hand->Karten() : 0;
+  bool gueltig = tp != nullptr && karten >= 1 && karten <= 11 && position >= 1 && position <= karten &&
+                 wert >= -300 && wert <= 300 && (maximum == 0 || maximum == 1);
+  for (int i = 0; gueltig && i < 13; ++i) gueltig = Ort_Gueltig(static_cast<unsigned char>(tp[i]));
+  if (!gueltig) {
+    Assertion_Failed();
+    return;
+  }
+  NETTYP& netz = net_beispiele.Netz[feld][nummer];
+  if (netz.Anzahl == 2) netz.Beispiel[0] = netz.Beispiel[1];
+  NETBEISPIEL& b = netz.Beispiel[netz.Anzahl == 2 ? 1 : netz.Anzahl];
+  if (netz.Anzahl < 2) ++netz.Anzahl;
+  netz.Typ = typ;
+  b = NETBEISPIEL();
+  b.Position = position;
+  b.Wert = wert;
+  b.Abstand = abstand;
+  b.Maximum = maximum;
+  for (int i = 0; i < 13; ++i) b.Tp[i] = static_cast<unsigned char>(tp[i]);
+  b.Kartenzahl = static_cast<unsigned char>(karten);
+  for (short i = 1; i <= karten; ++i) b.Karten[i] = hand->Get(i);
 }
 
 int Net_Aus_Bytes(const unsigned char* daten, long anzahl, NETZE* ziel) {

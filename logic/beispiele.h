@@ -6,7 +6,10 @@
 #include <string>
 
 #include "logic/sl_tabellen.h"
+#include "logic/wo.h"
 #include "ovalis/pfad.h"
+
+class EINBLATT;
 
 struct NETBEISPIEL {
   short Wert = 0;        // target rating of the chosen card, -300..300
@@ -41,6 +44,14 @@ unsigned char Net_Typ_Convert(TABELLTYP typ);
 
 void Net_Leeren(NETZE* netze);
 void Net_Clear(TABELLTYP typ, short nummer);
+
+// Stores a lesson of table (typ, nummer): the window's 13 places, the chosen
+// position, the target and distance, and the hand. A table keeps its two
+// newest lessons, the older first. A family outside the seven, a number
+// outside 0..34, or a lesson the file could not hold (more than 11 cards, a
+// position outside the hand, a place code no view knows) is not stored.
+void Net_Add(TABELLTYP typ, short nummer, const WO* tp, short position, short wert, short abstand, short maximum,
+             const EINBLATT* hand);
 
 // Reads a file image; 0 when it is truncated, oversized or holds an example
 // that cannot be valid (the target is then empty, as for a missing file).

@@ -134,10 +134,11 @@ void Logik_Dateiwahl_Setzen(LOGIK_DATEIWAHL wahl) { dateiwahl = wahl; }
 SL_TABELLEN::SL_TABELLEN() {}
 
 int SL_TABELLEN::Init(const SYSPATH*, const char* name) {
-  Block_VH_BB = Neuer_Block(Groesse_VH_BB);
-  Block_VH_TR = Neuer_Block(Groesse_VH_TR);
-  Block_MH_BB = Neuer_Block(Groesse_MH_BB);
-  Block_MH_TR = Neuer_Block(Groesse_MH_TR);
+  // Blocks already there stay until a complete logic replaces them.
+  if (!Block_VH_BB) Block_VH_BB = Neuer_Block(Groesse_VH_BB);
+  if (!Block_VH_TR) Block_VH_TR = Neuer_Block(Groesse_VH_TR);
+  if (!Block_MH_BB) Block_MH_BB = Neuer_Block(Groesse_MH_BB);
+  if (!Block_MH_TR) Block_MH_TR = Neuer_Block(Groesse_MH_TR);
   if (!Block_VH_BB || !Block_VH_TR || !Block_MH_BB || !Block_MH_TR) return 0;
   Pfad = SYSPATH();
   Path_Get_Program(&Pfad);
@@ -194,7 +195,7 @@ int SL_TABELLEN::Speichern(int auswahl, short dialog) {
   std::snprintf(alter_name, sizeof alter_name, "%s", Name_);
   if (auswahl && !Select_File(1, dialog)) return 0;
   if (Schreiben()) return 1;
-  Set_Name(alter_name);
+  std::snprintf(Name_, sizeof Name_, "%s", alter_name);
   return 0;
 }
 
@@ -229,7 +230,7 @@ int SL_TABELLEN::Lesen(const char* name) {
   Block_MH_BB = std::move(neu[2]);
   Block_MH_TR = std::move(neu[3]);
   net_beispiele = *netze;
-  if (name != Name_) Set_Name(name);
+  if (name != Name_) std::snprintf(Name_, sizeof Name_, "%s", name);
   Geaendert = 0;
   return 1;
 }

@@ -1,300 +1,291 @@
-// The card-play decision on hand-built play situations: table selection,
-// ratings, the special rules and the tie-breaks.
+#include "logic/ausspielen.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
-#include "logic/ausspielen.h"
-#include "logic/sl_tabellen.h"
-#include "model/stapel.h"
-#include "model/stich.h"
+#include "flow/farbfrei.h"
+#include "logik_testumgebung.h"
 #include "ovalis/alert.h"
-#include "tests/logic/logik_testumgebung.h"
 
 namespace {
 
 using K = KARTENOBJEKT;
 
-short Still(short, const char*, short vorgabe) { return vorgabe; }
-
-// A logic whose every cell is 0, loaded into the global tables.
-class NULLLOGIK {
- public:
-  NULLLOGIK() {
-    Alertbox_Hook_Setzen(Still);
-    const char* muster[4] = {"Standard.spl", "Standard_VHT.spn", "Standard_MHB.spn", "Standard_MHT.spn"};
-    const long groessen[4] = {Groesse_VH_BB, Groesse_VH_TR, Groesse_MH_BB, Groesse_MH_TR};
-    for (int b = 0; b < 4; ++b) dir_.Schreiben(muster[b], std::string(groessen[b], char(100)));
-    dir_.Schreiben("Standard_NET.spn", std::string(350, '\0'));
-    ok = sl_tabellen.Init(nullptr, "Standard");
+// A play situation laid out card by card: hands, the piles and the trick.
+class Spiellage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { Standard_Laden(); }
+  static void Standard_Laden() {
+    std::string daten = std::filesystem::path(WELO_SPIELLOGIK_DATEN).parent_path().parent_path().string();
+    Path_Set_Program(daten.c_str());
+    ASSERT_EQ(sl_tabellen.Init(nullptr, "Standard"), 1);
+    Path_Set_Program(nullptr);
   }
-  ~NULLLOGIK() { Alertbox_Hook_Setzen(nullptr); }
-  int ok = 0;
-
- private:
-  LOGIKVERZEICHNIS dir_;
-};
-
-// One play situation: hands, the trick so far, piles, voids.
-struct LAGE {
-  SPIELKARTEN karten;
-  SPIELSTRUCT spiel = {};
-  FARBFREI ff;
-  POSITION allein = Vorhand;
-  POSITION ausspieler = Vorhand;
-
-  LAGE(SPIELART::TRUMPF t, POSITION a) : allein(a) {
+  void SetUp() override {
     karten.Initialise();
+    ff.Spielstart(SPIELART::Kein_Trumpf);
+  }
+  void Hand(POSITION p, std::initializer_list<KARTE> hand) {
+    for (KARTE k : hand) karten.Intern_Spieler(p)->Put(k);
+  }
+  void Stapel(PARTEI partei, std::initializer_list<KARTE> stapel) {
+    for (KARTE k : stapel) karten.Intern_Stapel()->Put(partei, k);
+  }
+  void Stich(std::initializer_list<KARTE> stich) {
+    for (KARTE k : stich) karten.Intern_Stich()->Add_Zug(k);
+  }
+  void Spiel(SPIELART::TRUMPF t, SPIELART::SPIEL_TYP typ = SPIELART::Normal) {
     spiel.Trumpf = t;
-    spiel.Reizwert = 18;
+    spiel.Spieltyp = typ;
     ff.Spielstart(t);
   }
-  void Hand(POSITION p, std::initializer_list<KARTE> k) {
-    EINBLATT* h = karten.Intern_Spieler(p);
-    h->Leer();
-    for (KARTE c : k) h->Put(c);
+  void Bewerten(POSITION dran, POSITION ausspieler, POSITION allein) {
+    Ausspielen_Zugwertung_Erstellen(&spiel, &karten, dran, ausspieler, allein, &zw, &ff, 0);
   }
-  // The cards already in the trick, in playing order from the leader.
-  void Stich(POSITION leader, std::initializer_list<KARTE> k) {
-    ausspieler = leader;
-    short i = 0;
-    for (KARTE c : k) karten.Intern_Stich()->AddAbsolutZug(static_cast<POSITION>((leader + i++) % 3), leader, c);
+  KARTE Wahl(POSITION dran, POSITION ausspieler, POSITION allein) {
+    return Ausspielen_Wahl(&spiel, &karten, dran, ausspieler, allein, &ff);
   }
-  POSITION Dran() const {
-    return static_cast<POSITION>((ausspieler + karten.Der_Stich()->KartenImStich()) % 3);
+  short Tabellennummer(KARTE k) {
+    TABELLE t = zw.Tabelle(k);
+    return static_cast<short>(t.Typ * 100 + t.Nummer);
   }
-  KARTE Wahl() { return Ausspielen_Wahl(&spiel, &karten, Dran(), ausspieler, allein, &ff); }
-  ZUGWERTUNG Wertung() {
-    ZUGWERTUNG zw;
-    Ausspielen_Zugwertung_Erstellen(&spiel, &karten, Dran(), ausspieler, allein, &zw, &ff, 0);
-    return zw;
-  }
-};
-
-TABELLE Tab(TABELLTYP t, short n) { return TABELLE{t, n}; }
-
-class Ausspielen : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(logik.ok, 1); }
-  NULLLOGIK logik;
-};
-
-TEST(Zugwertung, EintraegeFilterUndSumme) {
-  ZUGWERTUNG zw;
-  EXPECT_EQ(zw.Letzter(), -1);
-  zw.Append(K::Herz_As, Tab(TAB_VHBB, 3), 12);
-  zw.Append(K::Herz_As, Tab(TAB_VHBB, 4), 99);  // already present: ignored
-  zw.Set_Filter_Wertung(K::Herz_As, 2, -5);
-  zw.Set_Filter_Wertung(K::Pik_As, 2, -5);      // absent: ignored
-  EXPECT_EQ(zw.Letzter(), 0);
-  EXPECT_EQ(zw.Tabellen_Wertung(K::Herz_As), 12);
-  EXPECT_EQ(zw.Wertung(K::Herz_As), 7);
-  EXPECT_EQ(zw.Filter(K::Herz_As), 2);
-  EXPECT_TRUE(zw.has_Filter_Wertung(K::Herz_As));
-  EXPECT_FALSE(zw.Contains(K::Pik_As));
-  zw.Change(K::Herz_As, Tab(TAB_VHTR, 1), 20);
-  EXPECT_EQ(zw.Tabelle(K::Herz_As).Typ, TAB_VHTR);
-  EXPECT_EQ(zw.Wertung(K::Herz_As), 15);
-}
-
-TEST(Trumpfansicht, PlaetzeDerKarten) {
-  EXPECT_EQ(Tr_P_Karte(Herz, 1), K::Herz_Sieben);
-  EXPECT_EQ(Tr_P_Karte(Herz, 8), K::Herz_As);
-  EXPECT_EQ(Tr_P_Karte(Herz, 9), K::Karo_Bube);
-  EXPECT_EQ(Tr_P_Karte(Pik, 12), K::Kreuz_Bube);
-}
-
-// Suit game Herz, leading: the table by role and known voids.
-TEST(Tabellenwahl, FarbspielAnspiel) {
-  struct FALL {
-    POSITION allein;
-    KARTE karte;
-    std::initializer_list<std::pair<POSITION, SPIELART::TRUMPF>> frei;
-    TABELLE erwartet;
-  } faelle[] = {
-      {Vorhand, K::Herz_As, {}, Tab(TAB_VHTR, 0)},
-      {Vorhand, K::Pik_Bube, {}, Tab(TAB_VHTR, 0)},
-      {Vorhand, K::Pik_As, {}, Tab(TAB_VHBB, 0)},
-      {Vorhand, K::Pik_As, {{Mittelhand, SPIELART::Pik}}, Tab(TAB_VHBB, 3)},
-      {Vorhand, K::Pik_As, {{Mittelhand, SPIELART::Herz}, {Hinterhand, SPIELART::Herz}}, Tab(TAB_VHBB, 4)},
-      // Defender, the declarer plays second.
-      {Mittelhand, K::Herz_Acht, {}, Tab(TAB_VHTR, 4)},
-      {Mittelhand, K::Pik_As, {}, Tab(TAB_VHBB, 1)},
-      {Mittelhand, K::Pik_As, {{Hinterhand, SPIELART::Pik}}, Tab(TAB_VHBB, 6)},
-      {Mittelhand, K::Pik_As, {{Hinterhand, SPIELART::Pik}, {Hinterhand, SPIELART::Herz}}, Tab(TAB_VHBB, 1)},
-      {Mittelhand, K::Pik_As, {{Hinterhand, SPIELART::Pik}, {Mittelhand, SPIELART::Pik}}, Tab(TAB_VHBB, 5)},
-      // Defender, the declarer plays third.
-      {Hinterhand, K::Herz_Acht, {}, Tab(TAB_VHTR, 5)},
-      {Hinterhand, K::Pik_As, {}, Tab(TAB_VHBB, 2)},
-      {Hinterhand, K::Pik_As, {{Mittelhand, SPIELART::Pik}}, Tab(TAB_VHBB, 8)},
-      {Hinterhand, K::Pik_As, {{Mittelhand, SPIELART::Pik}, {Hinterhand, SPIELART::Pik}}, Tab(TAB_VHBB, 7)},
-  };
-  for (const FALL& f : faelle) {
-    SPIELSTRUCT spiel = {};
-    spiel.Trumpf = SPIELART::Herz;
-    FARBFREI ff;
-    ff.Spielstart(SPIELART::Herz);
-    for (auto [p, k] : f.frei) ff.Frei(p, k);
-    TABELLE tab;
-    Tabelle_Ermittlen_Farbspiel_VH(&tab, f.karte, &spiel, Vorhand, Vorhand, f.allein, &ff);
-    EXPECT_EQ(tab.Typ, f.erwartet.Typ) << f.allein << " " << f.karte;
-    EXPECT_EQ(tab.Nummer, f.erwartet.Nummer) << f.allein << " " << f.karte;
-  }
-}
-
-// Grand and null, leading; null and grand following.
-TEST(Tabellenwahl, GrandUndNull) {
-  SPIELSTRUCT spiel = {};
+  SPIELKARTEN karten;
+  SPIELSTRUCT spiel;
   FARBFREI ff;
-  TABELLE tab;
-  spiel.Trumpf = SPIELART::Grand;
-  ff.Spielstart(SPIELART::Grand);
-  Tabelle_Ermittlen_Grand_VH(&tab, K::Pik_As, &spiel, Vorhand, Vorhand, Vorhand, &ff);
-  EXPECT_EQ(tab.Nummer, 1);
-  ff.Frei(Hinterhand, SPIELART::Pik);
-  Tabelle_Ermittlen_Grand_VH(&tab, K::Pik_As, &spiel, Vorhand, Vorhand, Mittelhand, &ff);
-  EXPECT_EQ(tab.Nummer, 16);
-  ff.Frei(Mittelhand, SPIELART::Grand_Ouvert);  // the declarer void in jacks
-  Tabelle_Ermittlen_Grand_VH(&tab, K::Kreuz_Bube, &spiel, Vorhand, Vorhand, Mittelhand, &ff);
-  EXPECT_EQ(tab.Nummer, 17);
-  spiel.Trumpf = SPIELART::Null;
-  FARBFREI nf;
-  nf.Spielstart(SPIELART::Null);
-  Tabelle_Ermitteln_Null_VH(&tab, K::Herz_Acht, &spiel, Vorhand, Vorhand, Vorhand, &nf);
-  EXPECT_EQ(tab.Typ, TAB_VHN);
-  EXPECT_EQ(tab.Nummer, 6);
-  nf.Frei(Mittelhand, SPIELART::Herz);
-  Tabelle_Ermitteln_Null_VH(&tab, K::Herz_Acht, &spiel, Vorhand, Vorhand, Hinterhand, &nf);
-  EXPECT_EQ(tab.Nummer, 20);
-  Tabelle_Ermitteln_Null_VH(&tab, K::Pik_Acht, &spiel, Vorhand, Vorhand, Hinterhand, &nf);
-  EXPECT_EQ(tab.Nummer, 9);
-}
+  ZUGWERTUNG zw;
+};
 
-TEST_F(Ausspielen, NullAnspielInEineFreieFarbeDesAlleinspielers) {
-  LAGE l(SPIELART::Null, Mittelhand);
-  l.Hand(Vorhand, {K::Herz_Sieben, K::Herz_As, K::Pik_Acht});
-  l.ff.Frei(Mittelhand, SPIELART::Herz);
-  ZUGWERTUNG zw = l.Wertung();
-  for (KARTE k : {K::Herz_Sieben, K::Herz_As}) {
-    EXPECT_EQ(zw.Wertung(k), -40);
-    EXPECT_EQ(zw.Tabelle(k).Typ, TAB_KEINE);
+TEST_F(Spiellage, NullAnspielInEineFarbeDieDerAlleinspielerNichtHat) {
+  Spiel(SPIELART::Null);
+  Hand(Vorhand, {K::Herz_Sieben, K::Herz_As, K::Pik_Acht});
+  Hand(Mittelhand, {K::Kreuz_Sieben, K::Pik_Neun, K::Karo_As});
+  Hand(Hinterhand, {K::Herz_Neun, K::Pik_Dame, K::Karo_Acht});
+  ff.Frei(Mittelhand, SPIELART::Herz);
+  Bewerten(Vorhand, Vorhand, Mittelhand);
+  for (KARTE herz : {K::Herz_Sieben, K::Herz_As}) {
+    EXPECT_EQ(zw.Tabelle(herz).Typ, TAB_KEINE);
+    EXPECT_EQ(zw.Tabelle(herz).Nummer, -1);
+    EXPECT_EQ(zw.Wertung(herz), -40);
   }
-  EXPECT_EQ(zw.Tabelle(K::Pik_Acht).Typ, TAB_VHN);
-  EXPECT_EQ(l.Wahl(), K::Pik_Acht);
+  EXPECT_EQ(Tabellennummer(K::Pik_Acht), 308);
+  ff.Frei(Hinterhand, SPIELART::Pik);  // the partner void: table 7
+  Bewerten(Vorhand, Vorhand, Mittelhand);
+  EXPECT_EQ(Tabellennummer(K::Pik_Acht), 307);
 }
 
-// Equal ratings: in a suit game the later card, in null the earlier one.
-TEST_F(Ausspielen, GleicheWertungen) {
-  LAGE farbspiel(SPIELART::Kreuz, Vorhand);
-  farbspiel.Hand(Vorhand, {K::Herz_Sieben, K::Pik_Acht, K::Karo_As});
-  EXPECT_EQ(farbspiel.Wahl(), K::Karo_As);
-  LAGE null(SPIELART::Null, Vorhand);
-  null.Hand(Vorhand, {K::Herz_Sieben, K::Pik_Acht, K::Karo_As});
-  EXPECT_EQ(null.Wahl(), K::Herz_Sieben);
+// A jack of a grand is rated in all four trump views when leading, in the
+// Kreuz view and its own when following; the entry keeps the best.
+TEST_F(Spiellage, GrandBubeNimmtDieBesteSeinerSichten) {
+  Spiel(SPIELART::Grand);
+  Hand(Vorhand, {K::Pik_Bube, K::Herz_As, K::Herz_Sieben, K::Karo_Zehn});
+  Hand(Mittelhand, {K::Kreuz_Bube, K::Herz_Koenig, K::Karo_As, K::Pik_Sieben});
+  Hand(Hinterhand, {K::Herz_Bube, K::Herz_Zehn, K::Karo_Sieben, K::Pik_As});
+  Bewerten(Vorhand, Vorhand, Vorhand);
+  short beste = -32000;
+  for (FARBE s : {Kreuz, Pik, Herz, Karo}) {
+    ARRAY_OF_FARBKARTEN_TR sicht;
+    sicht.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Vorhand), s, 1);
+    short w = Bewertung_TR_IchGegnerStapel(1, s, K::Pik_Bube, &sicht);
+    if (w > beste) beste = w;
+  }
+  EXPECT_EQ(zw.Wertung(K::Pik_Bube), beste);
+  EXPECT_EQ(Tabellennummer(K::Pik_Bube), 201);
+
+  // Mittelhand follows the Herz As lead with... no Herz: the jack may ruff.
+  karten.Initialise();
+  Hand(Vorhand, {K::Herz_Sieben});
+  Hand(Mittelhand, {K::Pik_Bube, K::Karo_As});
+  Hand(Hinterhand, {K::Herz_Bube, K::Herz_Zehn});
+  Stich({K::Herz_As});
+  Bewerten(Mittelhand, Vorhand, Vorhand);
+  short hoechste = -32000;
+  for (FARBE s : {Kreuz, Pik}) {
+    ARRAY_OF_FARBKARTEN_TR sicht;
+    sicht.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Mittelhand), s, 0);
+    short w = Bewertung_TR_IchGegnerStapel(14, s, K::Pik_Bube, &sicht);
+    if (w > hoechste) hoechste = w;
+  }
+  EXPECT_EQ(Tabellennummer(K::Pik_Bube), 214);
+  EXPECT_EQ(zw.Tabellen_Wertung(K::Pik_Bube), hoechste);
+  EXPECT_EQ(zw.Filter(K::Pik_Bube), 4);
+  EXPECT_TRUE(zw.has_Filter_Wertung(K::Pik_Bube));
 }
 
-TEST_F(Ausspielen, AlleKartenUnterMinus50ImNull) {
-  for (short k = 1; k <= 8; ++k)
-    for (short j = 1; j <= 8; ++j)
-      for (short w = 1; w <= 3; ++w) sl_tabellen.Set_Value_VHN(6, k, static_cast<BLATT>(j), w, -100);
-  LAGE l(SPIELART::Null, Vorhand);
-  l.Hand(Vorhand, {K::Herz_Neun, K::Pik_Acht, K::Karo_As});
-  EXPECT_LT(l.Wertung().Wertung(K::Pik_Acht), -50);
-  EXPECT_EQ(l.Wahl(), K::Herz_Neun);
+// With tables of equal cells every card rates the same: a suit game plays the
+// last of them, null the first; below -50 everywhere, the first legal card.
+TEST_F(Spiellage, GleicheWertungenUndLauterSchlechteKarten) {
+  LOGIKVERZEICHNIS dir;
+  Alertbox_Hook_Setzen([](short, const char*, short v) -> short { return v; });
+  for (char byte : {static_cast<char>(100), static_cast<char>(0)}) {
+    dir.Schreiben("Gleich.spl", std::string(Groesse_VH_BB, byte));
+    dir.Schreiben("Gleich_VHT.spn", std::string(Groesse_VH_TR, byte));
+    dir.Schreiben("Gleich_MHB.spn", std::string(Groesse_MH_BB, byte));
+    dir.Schreiben("Gleich_MHT.spn", std::string(Groesse_MH_TR, byte));
+    ASSERT_EQ(sl_tabellen.Init(nullptr, "Gleich"), 1);
+    karten.Initialise();
+    Hand(Vorhand, {K::Herz_Sieben, K::Pik_Acht, K::Karo_Koenig});
+    Hand(Mittelhand, {K::Herz_Acht, K::Pik_Neun, K::Karo_As});
+    Hand(Hinterhand, {K::Herz_Neun, K::Pik_Dame, K::Karo_Acht});
+    Spiel(SPIELART::Kreuz);
+    EXPECT_EQ(Wahl(Vorhand, Vorhand, Vorhand), byte == 100 ? K::Karo_Koenig : K::Herz_Sieben);
+    Spiel(SPIELART::Null);
+    EXPECT_EQ(Wahl(Vorhand, Vorhand, Vorhand), K::Herz_Sieben);
+  }
+  Alertbox_Hook_Setzen(nullptr);
+  Path_Set_Program(nullptr);
+  Standard_Laden();
 }
 
-// A card is rated by the locations of the other cards of its suit.
-TEST_F(Ausspielen, WertungSummiertDieOrteDerAnderenKarten) {
-  LAGE l(SPIELART::Kreuz, Vorhand);
-  l.Hand(Vorhand, {K::Herz_As, K::Herz_Zehn});
-  l.karten.Intern_Stapel()->Put(Gegenspieler, K::Herz_Koenig);
-  // Row As (column 7): the 10 with me, the Koenig fallen, the 7 still out.
-  sl_tabellen.Set_Value_VHBB(0, 7, static_cast<BLATT>(6), 1, 5);
-  sl_tabellen.Set_Value_VHBB(0, 7, static_cast<BLATT>(5), 3, -3);
-  sl_tabellen.Set_Value_VHBB(0, 7, static_cast<BLATT>(1), 2, 2);
-  sl_tabellen.Set_Value_VHBB(0, 7, static_cast<BLATT>(1), 1, 50);  // not where the 7 is
-  ZUGWERTUNG zw = l.Wertung();
-  EXPECT_EQ(zw.Tabellen_Wertung(K::Herz_As), 4);
-  EXPECT_EQ(zw.Tabellen_Wertung(K::Herz_Zehn), 0);
-  EXPECT_EQ(l.Wahl(), K::Herz_As);
+TEST_F(Spiellage, DritterSichertDasSpiel) {
+  Spiel(SPIELART::Kreuz);
+  Stapel(Alleinspieler, {K::Herz_As, K::Herz_Zehn, K::Karo_As, K::Karo_Zehn, K::Herz_Koenig, K::Karo_Koenig});
+  Hand(Hinterhand, {K::Pik_As, K::Pik_Sieben, K::Kreuz_Sieben});
+  Hand(Vorhand, {K::Kreuz_Acht});
+  Hand(Mittelhand, {K::Kreuz_Neun});
+  Stich({K::Pik_Neun, K::Pik_Koenig});  // Vorhand led, 4 points in the trick
+  Bewerten(Hinterhand, Vorhand, Hinterhand);
+  EXPECT_TRUE(zw.Contains(K::Pik_As));
+  EXPECT_FALSE(zw.Contains(K::Pik_Sieben));
+  EXPECT_EQ(Wahl(Hinterhand, Vorhand, Hinterhand), K::Pik_As);
+  // Far from the goal every legal card is rated.
+  karten.Intern_Stapel()->Leer();
+  Bewerten(Hinterhand, Vorhand, Hinterhand);
+  EXPECT_TRUE(zw.Contains(K::Pik_Sieben));
+  EXPECT_EQ(Tabellennummer(K::Pik_Sieben), 407);
 }
 
-// A jack leading a grand takes its best trump view; following, only the
-// Kreuz view and its own.
-TEST_F(Ausspielen, BubeImGrand) {
-  sl_tabellen.Set_Value_VHTR(1, 10, static_cast<BLATT>(1), 1, 30);  // the 7 of the view with me
-  sl_tabellen.Set_Value_VHTR(1, 10, static_cast<BLATT>(1), 2, 10);  // the 7 still out
-  LAGE anspiel(SPIELART::Grand, Vorhand);
-  anspiel.Hand(Vorhand, {K::Pik_Bube, K::Herz_Sieben});
-  EXPECT_EQ(anspiel.Wertung().Tabellen_Wertung(K::Pik_Bube), 30);
-
-  sl_tabellen.Set_Value_MHTR(7, 10, static_cast<BLATT>(1), 1, 30);
-  sl_tabellen.Set_Value_MHTR(7, 10, static_cast<BLATT>(1), 2, 10);
-  LAGE folgen(SPIELART::Grand, Mittelhand);
-  folgen.Hand(Mittelhand, {K::Pik_Bube, K::Herz_Sieben});
-  folgen.Stich(Vorhand, {K::Karo_Bube});
-  ZUGWERTUNG zw = folgen.Wertung();
-  EXPECT_EQ(zw.Tabelle(K::Pik_Bube).Typ, TAB_MHTR);
-  EXPECT_EQ(zw.Tabelle(K::Pik_Bube).Nummer, 7);
-  EXPECT_EQ(zw.Tabellen_Wertung(K::Pik_Bube), 10);
-  EXPECT_FALSE(zw.Contains(K::Herz_Sieben));  // must follow with a jack
+TEST_F(Spiellage, NullDritterGegenspielerBleibtMitDerLetztenKarteDrunter) {
+  Spiel(SPIELART::Null);
+  Hand(Hinterhand, {K::Herz_Sieben, K::Herz_Neun, K::Herz_As});
+  Hand(Vorhand, {K::Pik_Acht});
+  Hand(Mittelhand, {K::Pik_Neun});
+  Stich({K::Herz_Dame, K::Herz_Acht});  // the declarer Vorhand led
+  Bewerten(Hinterhand, Vorhand, Vorhand);
+  EXPECT_EQ(zw.Anzahl(), 0);
+  EXPECT_TRUE(zw.Contains(K::Herz_Neun));
+  EXPECT_EQ(Tabellennummer(K::Herz_Neun), 605);
+  EXPECT_EQ(Wahl(Hinterhand, Vorhand, Vorhand), K::Herz_Neun);
 }
 
-// Third, the declarer at 50 points, a trick worth 4: only cards that win
-// the trick and reach 61 are rated.
-TEST_F(Ausspielen, SpielSichern) {
-  LAGE l(SPIELART::Kreuz, Hinterhand);
-  for (KARTE k : {K::Kreuz_As, K::Kreuz_Zehn, K::Pik_As, K::Pik_Zehn, K::Kreuz_Koenig, K::Pik_Koenig})
-    l.karten.Intern_Stapel()->Put(Alleinspieler, k);
-  ASSERT_EQ(l.karten.Der_Stapel()->Punkte(Alleinspieler), 50);
-  l.Hand(Hinterhand, {K::Herz_As, K::Herz_Acht, K::Kreuz_Sieben});
-  l.Stich(Vorhand, {K::Herz_Sieben, K::Herz_Koenig});
-  ZUGWERTUNG zw = l.Wertung();
-  EXPECT_TRUE(zw.Contains(K::Herz_As));
-  EXPECT_FALSE(zw.Contains(K::Herz_Acht));
-  EXPECT_EQ(l.Wahl(), K::Herz_As);
-  // Far from the goal every legal card is rated; the later of equals wins.
-  LAGE frueh(SPIELART::Kreuz, Hinterhand);
-  frueh.Hand(Hinterhand, {K::Herz_As, K::Herz_Acht, K::Kreuz_Sieben});
-  frueh.Stich(Vorhand, {K::Herz_Sieben, K::Herz_Koenig});
-  EXPECT_EQ(frueh.Wahl(), K::Herz_Acht);
+// The defender's lead of a side card, the declarer playing third.
+TEST_F(Spiellage, TabellenwahlGegenspielerImAnspiel) {
+  Spiel(SPIELART::Kreuz);
+  TABELLE t;
+  Tabelle_Ermittlen_Farbspiel_VH(&t, K::Herz_Zehn, &spiel, Vorhand, Vorhand, Hinterhand, &ff);
+  EXPECT_EQ(t.Typ * 100 + t.Nummer, 102);
+  ff.Frei(Mittelhand, SPIELART::Herz);  // the partner is void in Herz, not in trumps
+  Tabelle_Ermittlen_Farbspiel_VH(&t, K::Herz_Zehn, &spiel, Vorhand, Vorhand, Hinterhand, &ff);
+  EXPECT_EQ(t.Typ * 100 + t.Nummer, 108);
+  ff.Frei(Hinterhand, SPIELART::Herz);
+  Tabelle_Ermittlen_Farbspiel_VH(&t, K::Herz_Zehn, &spiel, Vorhand, Vorhand, Hinterhand, &ff);
+  EXPECT_EQ(t.Typ * 100 + t.Nummer, 107);
+  Tabelle_Ermittlen_Farbspiel_VH(&t, K::Karo_Bube, &spiel, Vorhand, Vorhand, Hinterhand, &ff);
+  EXPECT_EQ(t.Typ * 100 + t.Nummer, 205);
+  Tabelle_Ermittlen_Farbspiel_VH(&t, K::Herz_Zehn, &spiel, Hinterhand, Hinterhand, Hinterhand, &ff);
+  EXPECT_EQ(t.Typ * 100 + t.Nummer, 103);
 }
 
-// Null, a defender third while the declarer's card wins: only the last card
-// that stays under it is rated.
-TEST_F(Ausspielen, NullDritterGegenspielerBleibtDrunter) {
-  LAGE l(SPIELART::Null, Vorhand);
-  l.Hand(Hinterhand, {K::Herz_Acht, K::Herz_Bube, K::Herz_As});
-  l.Stich(Vorhand, {K::Herz_Dame, K::Herz_Sieben});
-  ZUGWERTUNG zw = l.Wertung();
-  EXPECT_EQ(zw.Letzter(), 0);
-  EXPECT_TRUE(zw.Contains(K::Herz_Bube));
-  EXPECT_EQ(l.Wahl(), K::Herz_Bube);
+// A defender void in the led suit after the declarer's lead: schmier when the
+// partner behind is likely to take the trick.
+TEST_F(Spiellage, SchmierenHinterDemAlleinspieler) {
+  Spiel(SPIELART::Kreuz);
+  Hand(Vorhand, {K::Herz_Acht});
+  Hand(Mittelhand, {K::Kreuz_Acht, K::Pik_Zehn});
+  Hand(Hinterhand, {K::Herz_Koenig, K::Kreuz_Neun});
+  Stapel(Gegenspieler, {K::Herz_As, K::Herz_Dame, K::Herz_Neun});
+  Stich({K::Herz_Sieben});
+  ff.Frei(Mittelhand, SPIELART::Herz);
+  // The Herz As is gone: no reason to schmier; the ruff gets the filter.
+  Bewerten(Mittelhand, Vorhand, Vorhand);
+  EXPECT_EQ(Tabellennummer(K::Kreuz_Acht), 211);
+  EXPECT_EQ(zw.Filter(K::Kreuz_Acht), 1);
+  EXPECT_EQ(Tabellennummer(K::Pik_Zehn), 111);
+  // The partner is void in Herz and holds trumps: schmieren.
+  ff.Frei(Hinterhand, SPIELART::Herz);
+  Bewerten(Mittelhand, Vorhand, Vorhand);
+  EXPECT_EQ(Tabellennummer(K::Kreuz_Acht), 211);
+  EXPECT_FALSE(zw.has_Filter_Wertung(K::Kreuz_Acht));
+  EXPECT_EQ(Tabellennummer(K::Pik_Zehn), 118);
+  EXPECT_EQ(Wahl(Mittelhand, Vorhand, Vorhand), K::Pik_Zehn);
 }
 
-// A defender second, the declarer led a side suit, the partner void in it
-// and not in trumps: ruffing uses VHTR 11 without a filter, a discard VHBB 18.
-TEST_F(Ausspielen, Schmieren) {
-  LAGE l(SPIELART::Kreuz, Vorhand);
-  l.Hand(Mittelhand, {K::Kreuz_Neun, K::Pik_Zehn});
-  l.Stich(Vorhand, {K::Herz_As});
-  l.ff.Frei(Mittelhand, SPIELART::Herz);
-  l.ff.Frei(Hinterhand, SPIELART::Herz);
-  ZUGWERTUNG zw = l.Wertung();
-  EXPECT_EQ(zw.Tabelle(K::Kreuz_Neun).Typ, TAB_VHTR);
-  EXPECT_EQ(zw.Tabelle(K::Kreuz_Neun).Nummer, 11);
-  EXPECT_FALSE(zw.has_Filter_Wertung(K::Kreuz_Neun));
-  EXPECT_EQ(zw.Tabelle(K::Pik_Zehn).Nummer, 18);
-  // Without the partner's void: a ruff with filter 1, a plain discard VHBB 11.
-  LAGE ohne(SPIELART::Kreuz, Vorhand);
-  ohne.Hand(Mittelhand, {K::Kreuz_Neun, K::Pik_Zehn});
-  ohne.Stich(Vorhand, {K::Herz_As});
-  ohne.ff.Frei(Mittelhand, SPIELART::Herz);
-  zw = ohne.Wertung();
-  EXPECT_TRUE(zw.has_Filter_Wertung(K::Kreuz_Neun));
-  EXPECT_EQ(zw.Filter(K::Kreuz_Neun), 1);
-  EXPECT_EQ(zw.Tabelle(K::Pik_Zehn).Nummer, 11);
+// The declarer's discards are not known to a defender: the filter of the
+// schmier decision still counts a laid-away Herz As as possibly the partner's.
+TEST_F(Spiellage, GedrueckteKarteBleibtFuerGegenspielerImSpiel) {
+  Spiel(SPIELART::Kreuz);
+  karten.Intern_Welo()->Karte[0] = K::Herz_As;
+  karten.Intern_Welo()->Karte[1] = K::Karo_Sieben;
+  Stapel(Alleinspieler, {K::Herz_As, K::Karo_Sieben});
+  Hand(Vorhand, {K::Herz_Acht});
+  Hand(Mittelhand, {K::Kreuz_Acht, K::Pik_Zehn});
+  Hand(Hinterhand, {K::Herz_Koenig, K::Kreuz_Neun});
+  Stich({K::Herz_Sieben});
+  ff.Frei(Mittelhand, SPIELART::Herz);
+  Bewerten(Mittelhand, Vorhand, Vorhand);
+  EXPECT_EQ(Tabellennummer(K::Pik_Zehn), 118);
+  // The same As played openly in an earlier trick is known to be gone.
+  karten.Intern_Welo()->Karte[0] = K::Karo_Acht;
+  Bewerten(Mittelhand, Vorhand, Vorhand);
+  EXPECT_EQ(Tabellennummer(K::Pik_Zehn), 111);
+}
+
+struct GELERNT {
+  TABELLE Tabelle;
+  KARTE Karte;
+  short Ziel;
+};
+std::vector<GELERNT> gelernt;
+void Lernen(const TABELLE* t, const ARRAY_OF_FARBKARTEN*, KARTE k, FARBE, short ziel) { gelernt.push_back({*t, k, ziel}); }
+
+// A training pass hands every rated card with its target to the learning and
+// rates nothing, except where a VHTR table rates directly: trained, then rated.
+TEST_F(Spiellage, TrainingsdurchlaufUebergibtZielwerte) {
+  Spiel(SPIELART::Kreuz);
+  Hand(Vorhand, {K::Herz_Sieben, K::Kreuz_Bube});
+  Hand(Mittelhand, {K::Herz_Acht});
+  Hand(Hinterhand, {K::Herz_Neun});
+  Zgn[1] = 11;
+  Zgn[2] = 22;
+  Bewerten(Vorhand, Vorhand, Vorhand);
+  short bube = zw.Wertung(K::Kreuz_Bube);
+  gelernt.clear();
+  Logik_Training_Setzen(Lernen);
+  Ausspielen_Zugwertung_Erstellen(&spiel, &karten, Vorhand, Vorhand, Vorhand, &zw, &ff, 1);
+  Logik_Training_Setzen(nullptr);
+  ASSERT_EQ(gelernt.size(), 2u);
+  EXPECT_EQ(gelernt[0].Tabelle.Typ * 100 + gelernt[0].Tabelle.Nummer, 100);
+  EXPECT_EQ(gelernt[0].Karte, K::Herz_Sieben);
+  EXPECT_EQ(gelernt[0].Ziel, 11);
+  EXPECT_EQ(gelernt[1].Tabelle.Typ * 100 + gelernt[1].Tabelle.Nummer, 200);
+  EXPECT_EQ(gelernt[1].Ziel, 22);
+  EXPECT_EQ(zw.Wertung(K::Herz_Sieben), 0);
+  EXPECT_EQ(zw.Wertung(K::Kreuz_Bube), bube);
+}
+
+TEST(Zugwertung, EintraegeUndWertungen) {
+  ZUGWERTUNG zw;
+  TABELLE t{TAB_MHBB, 3};
+  zw.Append(K::Herz_As, t, 12);
+  zw.Append(K::Herz_As, t, 99);  // already there: ignored
+  EXPECT_EQ(zw.Anzahl(), 0);
+  zw.Set_Filter_Wertung(K::Herz_As, 2, -5);
+  EXPECT_EQ(zw.Wertung(K::Herz_As), 7);
+  EXPECT_EQ(zw.Tabellen_Wertung(K::Herz_As), 12);
+  zw.Change(K::Herz_As, TABELLE{TAB_VHTR, 4}, 20);
+  EXPECT_EQ(zw.Wertung(K::Herz_As), 15);
+  EXPECT_EQ(zw.Tabelle(K::Herz_As).Typ, TAB_VHTR);
+  zw.Set_Filter_Wertung(K::Pik_As, 1, 1);  // not present: nothing
+  EXPECT_FALSE(zw.Contains(K::Pik_As));
+  EXPECT_EQ(zw.Tabelle(K::Pik_As).Typ, TAB_KEINE);
+  for (int i = 0; i < 20; ++i) zw.Append(static_cast<KARTE>(11 + i % 8 + 10 * (i / 8)), t, 0);
+  EXPECT_EQ(zw.Anzahl(), ZUGWERTUNG::Kapazitaet - 1);
+  EXPECT_EQ(Tr_P_Karte(Herz, 4), K::Herz_Bube);
+  EXPECT_EQ(Tr_P_Karte(Herz, 9), K::Karo_Bube);
+  EXPECT_EQ(Tr_P_Karte(Herz, 12), K::Kreuz_Bube);
 }
 
 }  // namespace

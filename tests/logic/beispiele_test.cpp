@@ -6,6 +6,7 @@
 #include <string>
 
 #include "logik_testumgebung.h"
+#include "model/einblatt.h"
 #include "ovalis/alert.h"
 #include "ovalis/datei.h"
 
@@ -170,6 +171,44 @@ TEST(Beispieldatei, FeldnummernDerFamilien) {
   EXPECT_EQ(Net_Typ_Convert(TAB_FILTER), 4);
   EXPECT_EQ(Net_Typ_Convert(TAB_KEINE), 255);
   EXPECT_EQ(Net_Typ_Convert(static_cast<TABELLTYP>(8)), 255);
+}
+
+}  // namespace
+
+namespace {
+
+// A third lesson drops the oldest; the file then holds the two newest, the
+// older first.
+TEST(Beispieldatei, DritteLektionVerdraengtDieAelteste) {
+  Net_Leeren(&net_beispiele);
+  WO tp[13];
+  for (WO& w : tp) w = Im_Spiel;
+  EINBLATT hand;
+  hand.Put(KARTENOBJEKT::Kreuz_Zehn);
+  hand.Put(KARTENOBJEKT::Kreuz_Sieben);
+  for (short wert : {10, 20, 30}) Net_Add(TAB_MHN, 5, tp, 2, wert, -100, 0, &hand);
+  const NETTYP& netz = net_beispiele.Netz[3][5];
+  ASSERT_EQ(netz.Anzahl, 2);
+  EXPECT_EQ(netz.Typ, TAB_MHN);
+  EXPECT_EQ(netz.Beispiel[0].Wert, 20);
+  EXPECT_EQ(netz.Beispiel[1].Wert, 30);
+  EXPECT_EQ(netz.Beispiel[1].Kartenzahl, 2);
+  EXPECT_EQ(netz.Beispiel[1].Karten[1], KARTENOBJEKT::Kreuz_Zehn);
+  EXPECT_EQ(netz.Beispiel[1].Karten[2], KARTENOBJEKT::Kreuz_Sieben);
+  EXPECT_EQ(netz.Beispiel[1].Karten[3], KARTENOBJEKT::Keine_Karte);
+  std::string bytes = Bytes(net_beispiele);
+  auto gelesen = std::make_unique<NETZE>();
+  ASSERT_EQ(Net_Aus_Bytes(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<long>(bytes.size()), gelesen.get()), 1);
+  EXPECT_EQ(gelesen->Netz[3][5].Beispiel[0].Wert, 20);
+
+  // Lessons the file could not hold are not stored.
+  Net_Add(TAB_MHN, 35, tp, 1, 40, -100, 0, &hand);
+  Net_Add(TAB_KEINE, 5, tp, 1, 40, -100, 0, &hand);
+  Net_Add(TAB_MHN, 5, tp, 3, 40, -100, 0, &hand);
+  tp[3] = static_cast<WO>(9);
+  Net_Add(TAB_MHN, 5, tp, 1, 40, -100, 0, &hand);
+  EXPECT_EQ(net_beispiele.Netz[3][5].Beispiel[1].Wert, 30);
+  Net_Leeren(&net_beispiele);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/spielkarten.h"
 #include "ovalis/assertion.h"
 
 namespace {
@@ -131,6 +132,82 @@ TEST(Kartenorte, OrtsregelEinerKarte) {
   for (const Fall& f : faelle)
     EXPECT_EQ(Wo_Aus_Lage(f.eigen, f.stapel, f.welo, f.gesehen, f.stich), f.erwartet)
         << f.eigen << f.stapel << f.welo << f.gesehen << f.stich;
+}
+
+}  // namespace
+
+namespace {
+
+// The unshuffled deal: Hinterhand 11 14 17 24 27 32 35 38 43 46, Vorhand 12 15
+// 18 25 28 33 36 41 44 47, Mittelhand 13 16 21 26 31 34 37 42 45 48, widow 22 23.
+class Kartenorte_im_Spiel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    karten.Initialise();
+    for (int i = 0; i < 3; ++i) karten.Karte_geben();
+    karten.Welo_geben();
+    for (int i = 0; i < 7; ++i) karten.Karte_geben();
+  }
+  void Spielen(POSITION p, KARTE karte) { karten.Karte_Ausspielen(p, Vorhand, karten.Bei_Spieler(p)->Pos(karte)); }
+  WO Ort(const ARRAY_OF_FARBKARTEN& sicht, KARTE karte) { return sicht.Get_Wo(karte); }
+  SPIELKARTEN karten;
+};
+
+// Vorhand declares, takes up the widow and lays away Kreuz 8 and Pik 9, then
+// leads the Kreuz As; Mittelhand follows with the Kreuz 9.
+TEST_F(Kartenorte_im_Spiel, SichtDerSpielerAufDieKreuzfarbe) {
+  karten.Welo_Aufnehmen(Vorhand);
+  karten.Druecken_Karte_Weglegen(Vorhand, KARTENOBJEKT::Kreuz_Acht);
+  karten.Druecken_Karte_Weglegen(Vorhand, KARTENOBJEKT::Pik_Neun);
+  karten.Druecken_Fertig();
+  Spielen(Vorhand, KARTENOBJEKT::Kreuz_As);
+  Spielen(Mittelhand, KARTENOBJEKT::Kreuz_Neun);
+
+  ARRAY_OF_FARBKARTEN_BB gegner;
+  gegner.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Hinterhand), Kreuz, 0);
+  EXPECT_TRUE(gegner.Is_Valid());
+  EXPECT_EQ(Ort(gegner, KARTENOBJEKT::Kreuz_Sieben), Ich);
+  EXPECT_EQ(Ort(gegner, KARTENOBJEKT::Kreuz_Acht), Im_Spiel);  // laid away: the defender has not seen it
+  EXPECT_EQ(Ort(gegner, KARTENOBJEKT::Kreuz_Neun), Im_Stich);  // came from another hand
+  EXPECT_EQ(Ort(gegner, KARTENOBJEKT::Kreuz_Dame), Im_Spiel);
+  EXPECT_EQ(Ort(gegner, KARTENOBJEKT::Kreuz_Zehn), Ich);
+  EXPECT_EQ(Ort(gegner, KARTENOBJEKT::Kreuz_As), Im_Stich);
+
+  ARRAY_OF_FARBKARTEN_BB allein;
+  allein.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Vorhand), Kreuz, 1);
+  EXPECT_EQ(Ort(allein, KARTENOBJEKT::Kreuz_Acht), Draussen);  // he laid it away himself
+  EXPECT_EQ(Ort(allein, KARTENOBJEKT::Kreuz_Dame), Ich);
+
+  // The third card of the trick is never "in the trick" for a decision.
+  Spielen(Hinterhand, KARTENOBJEKT::Kreuz_Sieben);
+  ARRAY_OF_FARBKARTEN_BB mittel;
+  mittel.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Mittelhand), Kreuz, 0);
+  EXPECT_EQ(Ort(mittel, KARTENOBJEKT::Kreuz_Sieben), Im_Spiel);
+  EXPECT_EQ(Ort(mittel, KARTENOBJEKT::Kreuz_Koenig), Ich);
+
+  karten.Stich_Ablegen(Vorhand, Vorhand, Alleinspieler);
+  mittel.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Mittelhand), Kreuz, 0);
+  EXPECT_EQ(Ort(mittel, KARTENOBJEKT::Kreuz_Sieben), Draussen);
+  EXPECT_EQ(Ort(mittel, KARTENOBJEKT::Kreuz_As), Draussen);
+  EXPECT_EQ(Ort(mittel, KARTENOBJEKT::Kreuz_Acht), Im_Spiel);
+}
+
+// A hand game: the widow goes to the declarer's pile unseen by anyone.
+TEST_F(Kartenorte_im_Spiel, HandspielZeigtDenSkatNiemandem) {
+  karten.Druecken_Fertig();
+  ARRAY_OF_FARBKARTEN_TR trumpf;
+  trumpf.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Vorhand), Pik, 0);
+  EXPECT_TRUE(trumpf.Is_Valid());
+  EXPECT_EQ(Ort(trumpf, KARTENOBJEKT::Pik_Acht), Im_Spiel);
+  EXPECT_EQ(Ort(trumpf, KARTENOBJEKT::Pik_Neun), Im_Spiel);
+  EXPECT_EQ(Ort(trumpf, KARTENOBJEKT::Pik_Bube), Im_Spiel);
+  EXPECT_EQ(Ort(trumpf, KARTENOBJEKT::Kreuz_Bube), Im_Spiel);
+  EXPECT_EQ(Ort(trumpf, KARTENOBJEKT::Karo_Bube), Ich);
+  EXPECT_EQ(Ort(trumpf, KARTENOBJEKT::Pik_Dame), Ich);
+  ARRAY_OF_FARBKARTEN_N null;
+  null.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Hinterhand), Pik, 0);
+  EXPECT_EQ(Ort(null, KARTENOBJEKT::Pik_Bube), Ich);
+  EXPECT_EQ(Ort(null, KARTENOBJEKT::Pik_Sieben), Im_Spiel);
 }
 
 }  // namespace
