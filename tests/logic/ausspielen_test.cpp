@@ -10,6 +10,7 @@
 #include "flow/farbfrei.h"
 #include "logik_testumgebung.h"
 #include "ovalis/alert.h"
+#include "tests/flow/tisch_fixture.h"
 
 namespace {
 
@@ -286,6 +287,45 @@ TEST(Zugwertung, EintraegeUndWertungen) {
   EXPECT_EQ(Tr_P_Karte(Herz, 4), K::Herz_Bube);
   EXPECT_EQ(Tr_P_Karte(Herz, 9), K::Karo_Bube);
   EXPECT_EQ(Tr_P_Karte(Herz, 12), K::Kreuz_Bube);
+}
+
+}  // namespace
+
+namespace {
+
+// The entry point reads the situation from the game table.
+class Tischentscheidung : public TischTest {
+ protected:
+  void SetUp() override {
+    TischTest::SetUp();
+    std::string daten = std::filesystem::path(WELO_SPIELLOGIK_DATEN).parent_path().parent_path().string();
+    Path_Set_Program(daten.c_str());
+    ASSERT_EQ(sl_tabellen.Init(nullptr, "Standard"), 1);
+    Path_Set_Program(nullptr);
+  }
+};
+
+TEST_F(Tischentscheidung, LogikAusspielenEntscheidetFuerDenSitzAmZug) {
+  tisch->Change_Ablaufstatus(Spielbeginn);
+  tisch->Change_Ablaufstatus(Bereit);
+  SPIELKARTEN* karten = tisch->Do_Spielkarten();
+  for (int s = 0; s < 10; ++s) karten->Karte_geben();
+  karten->Welo_geben();
+  tisch->Change_Ablaufstatus(Reizphase);
+  tisch->Ablauf_gereizt(Vorhand, 18);
+  tisch->Ablauf_Handspiel();
+  tisch->Ablauf_Gewaehlt(SPIELART::Herz, SPIELART::Hand, SPIELART::Einfach);
+  tisch->Ablauf_Erster_Stich();
+  tisch->Ablauf_Karte();
+  ASSERT_EQ(tisch->Dran(), Vorhand);
+  FARBFREI ff;
+  ff.Spielstart(SPIELART::Herz);
+  ZUGWERTUNG zw;
+  KARTE karte = Logik_Ausspielen(&zw, &ff, 0);
+  EXPECT_TRUE(tisch->Spielkarten()->Bei_Spieler(Vorhand)->inBlatt(karte));
+  EXPECT_EQ(zw.Anzahl(), 9);  // leading: every card of the hand is rated
+  EXPECT_EQ(karte, Ausspielen_Wahl(tisch->Spielstruct(), tisch->Spielkarten(), Vorhand, Vorhand, Vorhand, &ff));
+  for (short i = 0; i <= zw.Anzahl(); ++i) EXPECT_LE(zw.Wertung(zw.Eintrag(i)->Karte_ZW), zw.Wertung(karte));
 }
 
 }  // namespace
