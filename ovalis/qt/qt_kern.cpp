@@ -8,6 +8,7 @@
 #include "ovalis/palette.h"
 #include "ovalis/tasten.h"
 #include "ovalis/testhilfe.h"
+#include "ovalis/qt/dialog_qt.h"
 #include "ovalis/qt/qt_intern.h"
 
 #include <QApplication>
@@ -196,6 +197,7 @@ short Win_Ovalis_Init() {
   sysPalette_Initialise();
   sysZeichnen_Initialise();
   sysFehler_Meldung_Setzen(Fehlermeldung_Zeigen);
+  sysDialoge_Initialise();
   return 1;
 }
 
