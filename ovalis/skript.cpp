@@ -36,6 +36,10 @@ void Protokollieren(short eintrag) {
 
 // Carries out one step on the open dialog, as the user's input would.
 void Ausfuehren(short eintrag, const SCHRITT& s) {
+  if (s.Art == S_KLICK && s.Control == DIALOG_ABBRECHEN) {
+    sysDialog_Befehl(eintrag, s.Control, 1);
+    return;
+  }
   const int i = sysDialog_Element(eintrag, s.Control);
   if (i < 0 || sysDIAL[eintrag].Elemente[static_cast<std::size_t>(i)].Gesperrt) return;
   switch (s.Art) {

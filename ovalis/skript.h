@@ -13,6 +13,7 @@ class DIALOG_PLATTFORM;
 // Each step belongs to one dialog number and is used by the next dialog of
 // that number: a press of a button, a text typed into an edit field, a click
 // on a check box or radio button, or a choice in a combo box (by position).
+// A press of DIALOG_ABBRECHEN is Escape.
 void Skript_Dialog_Klick(long nummer, long control);
 void Skript_Dialog_Text(long nummer, long control, const char* text);
 void Skript_Dialog_Waehlen(long nummer, long control);
