@@ -31,6 +31,9 @@
 #include "ovalis/tasten.h"
 #include "ovalis/testhilfe.h"
 
+// The font library keeps a cache it never frees; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 class QtDialoge : public ::testing::Test {

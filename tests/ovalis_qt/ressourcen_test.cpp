@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -52,10 +52,35 @@ TEST(Dialogvorlagen, EveryDialogTheProgramOpensHasATemplateWithItsControls) {
   }
 }
 
+// The numbers of the calls "Dialog(<number>," in a source text.
+std::vector<long> Dialogaufrufe(const std::string& text) {
+  std::vector<long> nummern;
+  auto leer = [&text](std::size_t i) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+  };
+  for (std::size_t p = text.find("Dialog"); p != std::string::npos; p = text.find("Dialog", p + 1)) {
+    if (p > 0 && (std::isalnum(static_cast<unsigned char>(text[p - 1])) || text[p - 1] == '_')) continue;
+    std::size_t i = leer(p + 6);
+    if (i >= text.size() || text[i] != '(') continue;
+    i = leer(i + 1);
+    const std::size_t anfang = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == anfang || text[leer(i)] != ',') continue;
+    nummern.push_back(std::stol(text.substr(anfang, i - anfang)));
+  }
+  return nummern;
+}
+
+TEST(Dialogvorlagen, TheSourceScanFindsLiteralDialogCalls) {
+  EXPECT_EQ(Dialogaufrufe("r = Dialog(20, Hndl_Handspiel_Dial, f);\n x = Dialog ( 703 ,h);"),
+            (std::vector<long>{20, 703}));
+  EXPECT_TRUE(Dialogaufrufe("Dialog_Exit(); MeinDialog(5, x); Dialog(n, h, -3); Dialog(7)").empty());
+}
+
 // Every literal dialog number in the program's sources must have a template,
 // so a dialog added later cannot be forgotten.
 TEST(Dialogvorlagen, EveryDialogCalledInTheSourcesHasATemplate) {
-  const std::regex aufruf(R"(\bDialog\s*\(\s*(\d+)\s*,)");
   std::set<long> gefunden;
   for (const char* teil : {"model", "flow", "logic", "ovalis", "presentation"}) {
     const std::filesystem::path wurzel = std::filesystem::path(WELO_QUELLEN) / teil;
@@ -66,9 +91,7 @@ TEST(Dialogvorlagen, EveryDialogCalledInTheSourcesHasATemplate) {
       std::ifstream f(datei.path());
       std::stringstream inhalt;
       inhalt << f.rdbuf();
-      const std::string text = inhalt.str();
-      for (std::sregex_iterator it(text.begin(), text.end(), aufruf), ende; it != ende; ++it) {
-        const long nummer = std::stol((*it)[1].str());
+      for (const long nummer : Dialogaufrufe(inhalt.str())) {
         gefunden.insert(nummer);
         EXPECT_NE(Ressource_Dialog(nummer), nullptr) << datei.path() << " opens dialog " << nummer;
       }
@@ -166,7 +189,13 @@ TEST(Zeichenketten, TheCatalogueHasEighteenListsOfEntriesEndingInTheirTableNumbe
     long n = 30000 + 100 * g + 1;
     for (; Ressource_Zeichenkette(n) != nullptr && std::string(Ressource_Zeichenkette(n)) != "#ende"; ++n) {
       const std::string e = Ressource_Zeichenkette(n);
-      EXPECT_TRUE(std::regex_match(e, std::regex(R"(\S.*\S +\d{3})"))) << n << ": " << e;
+      // label, blanks, three digits
+      const std::size_t blanks = e.size() > 4 ? e.find_last_not_of(' ', e.size() - 4) : std::string::npos;
+      EXPECT_TRUE(e.size() > 5 && e[0] != ' ' && std::isdigit(static_cast<unsigned char>(e[e.size() - 1])) &&
+                  std::isdigit(static_cast<unsigned char>(e[e.size() - 2])) &&
+                  std::isdigit(static_cast<unsigned char>(e[e.size() - 3])) && e[e.size() - 4] == ' ' &&
+                  blanks != std::string::npos)
+          << n << ": " << e;
       ++eintraege;
     }
     ASSERT_NE(Ressource_Zeichenkette(n), nullptr) << "list " << g << " has no end";
