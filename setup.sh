@@ -33,11 +33,12 @@ case "${1:-}" in
   run)
     pakete_installieren
     bauen build -DWELO_TESTS=OFF
-    echo "Gebaut: die Bibliotheken des Kartenspiels. Das Spielfenster gibt es noch nicht."
+    echo "Das Spielfenster gibt es noch nicht; welo-sim spielt die Beispielspiele nach:"
+    build/tools/welo-sim/welo-sim replay tools/welo-sim/beispiel.jsonl
     ;;
   test)
     pakete_installieren
-    bauen build
+    bauen build -DWELO_TESTS=ON
     (cd build && ctest --output-on-failure --parallel "$(nproc)")
     bauen build-sanitize -DWELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")

@@ -4,10 +4,16 @@
 
 #include "ovalis/nxg.h"
 #include "ovalis/pcx.h"
+#include "ovalis/pfad.h"
 
 inline constexpr short BITMAP_ANZAHL = 300;
 
 enum BIT_MODE { BIT_COPY = 0, BIT_AND = 1, BIT_OR = 2, BIT_XOR = 3 };
+
+// Reads a PCX file (the game's ".bin" pictures); damaged files get the
+// alert of type 3. The image belongs to the caller (Mem_Free).
+NXG_IMAGE PCX_Load(const SYSPATH* pfad, int palette);
+SYSBITMAPINFO PCX_Info(const SYSPATH* pfad);
 
 short Init_Bitmap(const unsigned char* bild);
 void Put_Bitmap(short bitmap, BIT_MODE modus, short x, short y);

@@ -1,7 +1,7 @@
 // The layer's in-memory picture (the NXG image): a 6-byte header (type,
 // bits per pixel, width and height high byte first for "P" and "p"), the
 // palette for "p" and "w", then the pixel rows from top to bottom.
-// Images are allocated with std::calloc and released with std::free (Mem_Free).
+// Images are allocated with std::calloc and released with Mem_Free.
 #pragma once
 
 #include <cstddef>

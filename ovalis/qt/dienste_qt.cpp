@@ -1,15 +1,12 @@
-// The alert box, the file selector, the sound output and the URL opener on
+// The file selector, the sound output and the URL opener on
 // Qt, and the start of the whole Qt side of dialogs and menus.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "ovalis/alert.h"
 #include "ovalis/dateiauswahl.h"
 #include "ovalis/dialog.h"
 #include "ovalis/hilfe.h"
@@ -28,35 +25,6 @@ QWidget* Eltern(short fenster) {
   if (fenster == DIALOG_UEBER_DIALOG) return sysDialog_Fenster();
   if (fenster >= 0 && fenster < FENSTER_ANZAHL && !WindowInfo[fenster].Frei) return WindowInfo[fenster].Widget;
   return QApplication::activeWindow();
-}
-
-QMessageBox::Icon Symbol(short typ) {
-  switch (Alert_Symbol(typ)) {
-    case Symbol_Warnung: return QMessageBox::Warning;
-    case Symbol_Frage: return QMessageBox::Question;
-    case Symbol_Fehler: return QMessageBox::Critical;
-    case Symbol_Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-  }
-}
-
-// The alert box shows the arrow while it is open, whatever the cursor mode.
-short Alert_Qt(short typ, const char* text, short vorgabe) {
-  char titel[80];
-  Alert_Titel(typ, titel, sizeof titel);
-  QMessageBox box(Symbol(typ), QString::fromUtf8(titel), QString::fromUtf8(text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
-  const bool ja_nein = typ == 2;
-  QPushButton* erster = box.addButton(ja_nein ? "Ja" : "OK", QMessageBox::AcceptRole);
-  QPushButton* zweiter = Alert_Knoepfe(typ) == 2 ? box.addButton(ja_nein ? "Nein" : "Abbrechen", QMessageBox::RejectRole) : nullptr;
-  box.setDefaultButton(Alert_Vorgabe_Antwort(typ, vorgabe) == 2 && zweiter != nullptr ? zweiter : erster);
-  if (zweiter != nullptr) box.setEscapeButton(zweiter);
-  QApplication::setOverrideCursor(Qt::ArrowCursor);
-  box.exec();
-  QApplication::restoreOverrideCursor();
-  if (box.clickedButton() == erster) return 1;
-  if (zweiter != nullptr && box.clickedButton() == zweiter) return 2;
-  return 0;
 }
 
 int Dateiauswahl_Qt(const DATEIAUSWAHL_ANFRAGE& a, std::string* gewaehlt) {
@@ -100,7 +68,6 @@ int URL_Qt(const char* url) { return QDesktopServices::openUrl(QUrl(QString::fro
 void sysDialoge_Initialise() {
   sysDialog_Qt_Einsetzen();
   sysMenue_Qt_Einsetzen();
-  Alertbox_Hook_Setzen(Alert_Qt);
   Dateiauswahl_Hook_Setzen(Dateiauswahl_Qt);
   Ton_Ausgabe_Setzen(&qt_ton);
   Hilfe_Oeffner_Setzen(URL_Qt);

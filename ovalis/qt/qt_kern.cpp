@@ -1,5 +1,6 @@
 // Start-up, the layer's own event queue, the event loop, the waits, the
 // polled mouse and the test support.
+#include "ovalis/alert.h"
 #include "ovalis/anwendung.h"
 #include "ovalis/assertion.h"
 #include "ovalis/bitmap.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
@@ -98,6 +100,40 @@ void Ohne_Timer_Warten(unsigned ms) {
     QApplication::restoreOverrideCursor();
     xSetCursor();
   }
+}
+
+// The alert box on the screen; the arrow shows while it is open.
+short Alert_Zeigen(short typ, const char* text, short vorgabe) {
+  char titel[80];
+  Alert_Titel(typ, titel, sizeof titel);
+  QMessageBox box;
+  box.setWindowTitle(QString::fromUtf8(titel));
+  box.setText(QString::fromUtf8(text));
+  switch (Alert_Symbol(typ)) {
+    case Symbol_Warnung:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case Symbol_Frage:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case Symbol_Fehler:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case Symbol_Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case Symbol_Keins:
+      break;
+  }
+  const bool zwei = Alert_Knoepfe(typ) == 2;
+  QPushButton* erster = box.addButton(typ == 2 ? "Ja" : "OK", QMessageBox::AcceptRole);
+  QPushButton* zweiter = zwei ? box.addButton(typ == 2 ? "Nein" : "Abbrechen", QMessageBox::RejectRole) : nullptr;
+  box.setDefaultButton(zwei && Alert_Vorgabe_Antwort(typ, vorgabe) == 2 ? zweiter : erster);
+  if (mc == 2) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  box.exec();
+  if (mc == 2) QApplication::restoreOverrideCursor();
+  if (box.clickedButton() == erster) return 1;
+  return zwei && box.clickedButton() == zweiter ? 2 : 0;
 }
 
 void Fehlermeldung_Zeigen(const char* titel, const char* text) {
@@ -197,6 +233,7 @@ short Win_Ovalis_Init() {
   sysPalette_Initialise();
   sysZeichnen_Initialise();
   sysFehler_Meldung_Setzen(Fehlermeldung_Zeigen);
+  Alertbox_Hook_Setzen(Alert_Zeigen);
   sysDialoge_Initialise();
   return 1;
 }

@@ -3,6 +3,7 @@
 #include "ovalis/anwendung.h"
 #include "ovalis/fehler.h"
 #include "ovalis/palette.h"
+#include "ovalis/text.h"
 #include "ovalis/zeichnen.h"
 #include "ovalis/qt/qt_intern.h"
 
@@ -69,9 +70,31 @@ bool Modus_Anwenden(QPainter* p) {
 
 bool Hintergrund_Gefuellt() { return sysCON.Modus != 2 && sysCON.Modus != 4; }
 
+// A line from its start up to, not including, its end point. Thin solid
+// lines are stepped here, so that the end is left out in every direction.
 void Linie(QPainter* p, int x1, int y1, int x2, int y2) {
   if (x1 == x2 && y1 == y2) return;
-  p->drawLine(x1, y1, x2, y2);
+  if (p->pen().style() != Qt::SolidLine || p->pen().width() > 1) {
+    p->drawLine(x1, y1, x2, y2);
+    return;
+  }
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int fehler = dx + dy;
+  QList<QPoint> punkte;
+  while (x1 != x2 || y1 != y2) {
+    punkte.append(QPoint(x1, y1));
+    const int f2 = 2 * fehler;
+    if (f2 >= dy) {
+      fehler += dy;
+      x1 += sx;
+    }
+    if (f2 <= dx) {
+      fehler += dx;
+      y1 += sy;
+    }
+  }
+  p->drawPoints(punkte.constData(), static_cast<int>(punkte.size()));
 }
 
 void Rahmen(QPainter* p, QColor farbe, short x, short y, short b, short h) {
@@ -141,51 +164,9 @@ void Clip_Setzen(const QRect& r) {
 }  // namespace
 
 std::string sysText_Anzeige(const char* text) {
-  std::string aus;
-  if (text == nullptr) return aus;
-  static const char* const vokale = "AEIOUaeiou";
-  static const char* const gravis[] = {"À", "È", "Ì", "Ò", "Ù", "à", "è", "ì", "ò", "ù"};
-  static const char* const akut[] = {"Á", "É", "Í", "Ó", "Ú", "á", "é", "í", "ó", "ú"};
-  static const char* const zirkumflex[] = {"Â", "Ê", "Î", "Ô", "Û", "â", "ê", "î", "ô", "û"};
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (*p != '@' || p[1] == '\0') {
-      aus += *p;
-      continue;
-    }
-    const char c = *++p;
-    const char* einfach = nullptr;
-    switch (c) {
-      case 'a': einfach = "ä"; break;
-      case 'o': einfach = "ö"; break;
-      case 'u': einfach = "ü"; break;
-      case 'A': einfach = "Ä"; break;
-      case 'O': einfach = "Ö"; break;
-      case 'U': einfach = "Ü"; break;
-      case 's': einfach = "ß"; break;
-      case 'c': einfach = "ç"; break;
-      case 'C': einfach = "Ç"; break;
-      case '=': einfach = "#"; break;
-      case '@': einfach = "@"; break;
-      default: break;
-    }
-    if (einfach != nullptr) {
-      aus += einfach;
-      continue;
-    }
-    const char* const* akzente = c == '`' ? gravis : (c == '^' ? zirkumflex : nullptr);
-    const char* nach = p + 1;
-    if (c == '\xC2' && p[1] == '\xB4') {
-      akzente = akut;
-      nach = p + 2;
-    }
-    const char* v = (akzente != nullptr && *nach != '\0') ? std::strchr(vokale, *nach) : nullptr;
-    if (v != nullptr) {
-      aus += akzente[v - vokale];
-      p = nach;
-    } else {
-      aus += c;
-    }
-  }
+  if (text == nullptr) return std::string();
+  std::string aus(static_cast<std::size_t>(String_Convert(nullptr, text, 0)), '\0');
+  String_Convert(aus.data(), text, aus.size() + 1);
   return aus;
 }
 

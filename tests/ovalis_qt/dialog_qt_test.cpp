@@ -25,6 +25,7 @@
 #include "ovalis/dialog.h"
 #include "ovalis/fehler.h"
 #include "ovalis/fenster.h"
+#include "ovalis/maus.h"
 #include "ovalis/menue.h"
 #include "ovalis/qt/dialog_qt.h"
 #include "ovalis/qt/qt_intern.h"
@@ -258,7 +259,7 @@ TEST_F(QtDialoge, ScreenshotShowsTheControlsWhereTheTemplatePutsThem) {
 
 TEST_F(QtDialoge, TheAlertBoxAnswersItsButtonsAndShowsTheArrow) {
   static bool pfeil = false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Mouse_Bee();
   Danach([] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -268,7 +269,7 @@ TEST_F(QtDialoge, TheAlertBoxAnswersItsButtonsAndShowsTheArrow) {
   EXPECT_EQ(Alertbox(2, "Aktuelles Spiel l@oschen?", 1), 2);
   EXPECT_TRUE(pfeil);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  QApplication::restoreOverrideCursor();
+  Mouse_Arrow();
   Danach([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
   EXPECT_EQ(Alertbox(2, "Frage", 1), 1);
 }

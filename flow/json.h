@@ -1,0 +1,27 @@
+// A small JSON reader and writer for one line of a game record: strict
+// (no trailing text, no duplicate keys, nesting bounded), integers only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct JSON_WERT {
+  enum ART { Null, Wahrheitswert, Zahl, Text, Liste, Objekt };
+  ART Art = Null;
+  int Wahr = 0;
+  std::int64_t Ganzzahl = 0;
+  std::string Zeichen;
+  std::vector<JSON_WERT> Elemente;
+  std::vector<std::pair<std::string, JSON_WERT>> Felder;
+
+  // The member of an object, or nullptr.
+  const JSON_WERT* Feld(const char* name) const;
+};
+
+// Parses text into wert; on failure returns 0 and a German message in fehler.
+int Json_Lesen(const std::string& text, JSON_WERT* wert, std::string* fehler);
+
+// A JSON string literal of text, with the escapes JSON requires.
+std::string Json_Text(const std::string& text);

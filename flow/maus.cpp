@@ -1,0 +1,3 @@
+#include "flow/maus.h"
+
+MAUS Maus;

@@ -1,0 +1,13 @@
+// welo-sim: the headless tool that replays (and plays) games through the
+// program's own table, cards and settlement.
+#include <cstring>
+#include <iostream>
+
+#include "tools/welo-sim/befehle.h"
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "replay") == 0)
+    return Befehl_Replay(argc - 2, argv + 2, std::cin, std::cout, std::cerr);
+  std::cerr << "Aufruf: welo-sim replay DATEI\n";
+  return 2;
+}
