@@ -6,6 +6,7 @@
 #include "ovalis/bitmap.h"
 #include "ovalis/fenster.h"
 #include "ovalis/testhilfe.h"
+#include "ovalis/text.h"
 #include "ovalis/zeichnen.h"
 #include "tools/pcx_schreiber.h"
 
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,25 +64,21 @@ std::vector<unsigned char> Schach_Pcx() {
   return PCX_Schreiben(bau, zeilen);
 }
 
-// Written to a file and read back, as the game reads its pictures.
+// Written to a file and loaded from it, as the game loads its pictures.
 short Bild_Laden(const std::vector<unsigned char>& inhalt, int palette) {
-  const std::filesystem::path datei =
-      std::filesystem::temp_directory_path() / ("welo-demo-" + std::to_string(getpid()) + ".pcx");
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path();
+  const std::string name = "welo-demo-" + std::to_string(getpid()) + ".bin";
   {
-    std::ofstream aus(datei, std::ios::binary);
+    std::ofstream aus(ordner / name, std::ios::binary);
     aus.write(reinterpret_cast<const char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
   }
-  std::ifstream ein(datei, std::ios::binary);
-  const std::vector<unsigned char> gelesen((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(datei);
-  PCX_ERGEBNIS ergebnis;
-  unsigned char* bild = PCX_Decode(gelesen.data(), gelesen.size(), palette, &ergebnis);
-  if (bild == nullptr) {
-    std::fprintf(stderr, "%s\n", PCX_Meldung(ergebnis));
-    return -1;
-  }
+  SYSPATH pfad;
+  std::snprintf(pfad.Verzeichnis, sizeof pfad.Verzeichnis, "%s/", ordner.c_str());
+  std::snprintf(pfad.Dateiname, sizeof pfad.Dateiname, "%s", name.c_str());
+  NXG_IMAGE bild = PCX_Load(&pfad, palette);
+  std::filesystem::remove(ordner / name);
   const short nr = Init_Bitmap(bild);
-  std::free(bild);
+  Mem_Free(bild);
   return nr;
 }
 

@@ -1,6 +1,7 @@
 // The menu bar of a window on Qt. A chosen item enters the layer's queue as
 // a menu command, like the toolkit's other input.
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -26,6 +27,19 @@ void Befehl_Senden(short fenster, long befehl) {
   e.Wert = befehl;
   sysEreignis_Anfuegen(e);
 }
+
+// Keeps the bar as wide as its window.
+class BREITE : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) {
+      auto* leiste = static_cast<QMenuBar*>(parent());
+      leiste->setGeometry(0, 0, static_cast<QWidget*>(o)->width(), leiste->height());
+    }
+    return false;
+  }
+};
 
 void Zeigen(QAction* a, const MENUE_PUNKT& p) {
   a->setText(QString::fromStdString(p.Text));
@@ -65,8 +79,12 @@ class QT_MENUES : public MENUE_PLATTFORM {
       }
       l.Aktionen.push_back(a);
     }
-    l.Leiste->setGeometry(0, 0, WindowInfo[fenster].Widget->width(), l.Leiste->sizeHint().height());
+    QWidget* fensterwidget = WindowInfo[fenster].Widget;
+    const int hoehe = l.Leiste->sizeHint().height();
+    l.Leiste->setGeometry(0, 0, fensterwidget->width(), hoehe);
+    fensterwidget->installEventFilter(new BREITE(l.Leiste));
     l.Leiste->show();
+    sysFenster_Menu_Hoehe(fenster, static_cast<short>(hoehe));
     Fenster_Set_Befehl_Pruefung(Menue_Befehl_Erlaubt);
     const BESCHLEUNIGER* tasten = Menue_Beschleuniger(vorlage->Name.c_str());
     if (tasten != nullptr) Fenster_Set_Beschleuniger(fenster, tasten);
@@ -74,6 +92,7 @@ class QT_MENUES : public MENUE_PLATTFORM {
 
   void Entfernt(short fenster) override {
     LEISTE& l = leisten[fenster];
+    if (!l.Leiste.isNull() && !WindowInfo[fenster].Frei) sysFenster_Menu_Hoehe(fenster, 0);
     delete l.Leiste;
     l = LEISTE{};
   }

@@ -48,12 +48,13 @@ int Slider_V_B(const FENSTER_SLOT& s) { return (s.Style & FS_SLIDER_V) ? Slider_
 int Slider_H_H(const FENSTER_SLOT& s) { return (s.Style & FS_SLIDER_H) ? Slider_Dicke() : 0; }
 
 QRect Client_Soll(const FENSTER_SLOT& s) {
-  return QRect(s.X, s.Y - Info_H(s), s.B + Slider_V_B(s), s.H + Info_H(s) + Status_H(s) + Slider_H_H(s));
+  return QRect(s.X, s.Y - Info_H(s) - s.Menu_Hoehe, s.B + Slider_V_B(s),
+               s.H + s.Menu_Hoehe + Info_H(s) + Status_H(s) + Slider_H_H(s));
 }
 
 void Rahmen_Berechnen(FENSTER_SLOT& s) {
   s.Rahmen_B = static_cast<short>(Slider_V_B(s));
-  s.Rahmen_H = static_cast<short>(Info_H(s) + Status_H(s) + Slider_H_H(s));
+  s.Rahmen_H = static_cast<short>(s.Menu_Hoehe + Info_H(s) + Status_H(s) + Slider_H_H(s));
 }
 
 void Aussen_Berechnen(FENSTER_SLOT& s) {
@@ -86,7 +87,7 @@ void Bild_Anpassen(FENSTER_SLOT& s) {
 void Groessenregeln(FENSTER_SLOT& s) {
   OVALIS_WIDGET* w = s.Widget;
   const int extra_b = Slider_V_B(s);
-  const int extra_h = Info_H(s) + Status_H(s) + Slider_H_H(s);
+  const int extra_h = s.Menu_Hoehe + Info_H(s) + Status_H(s) + Slider_H_H(s);
   if (s.Style & FS_GROESSE) {
     w->setMinimumSize(s.Min_B + extra_b, s.Min_H + extra_h);
     w->setMaximumSize(s.Max_B + extra_b, s.Max_H + extra_h);
@@ -288,7 +289,8 @@ void Fenster_Set(short fenster, const short* x, const short* y, const short* b, 
   if (b != nullptr) s.B = *b;
   if (h != nullptr) s.H = *h;
   if (s.X > Screen_B() - 20) s.X = static_cast<short>(Screen_B() - 20);
-  if (s.Y - Info_H(s) > Screen_H() - 5) s.Y = static_cast<short>(Screen_H() - 5 + Info_H(s));
+  const short oben = static_cast<short>(Info_H(s) + s.Menu_Hoehe);
+  if (s.Y - oben > Screen_H() - 5) s.Y = static_cast<short>(Screen_H() - 5 + oben);
   Platzieren(fenster);
 }
 
@@ -391,6 +393,14 @@ void Fenster_Set_Beschleuniger(short fenster, const BESCHLEUNIGER* tabelle) {
 
 void Fenster_Set_Befehl_Pruefung(int (*aktiv)(short, long)) { befehl_aktiv = aktiv; }
 
+void sysFenster_Menu_Hoehe(short fenster, short hoehe) {
+  if (!sysSlot_Gueltig(fenster)) return;
+  FENSTER_SLOT& s = WindowInfo[fenster];
+  s.Menu_Hoehe = hoehe;
+  Rahmen_Berechnen(s);
+  Platzieren(fenster);
+}
+
 // ---- the update protocol ----
 
 void Fenster_Update(short fenster, UPDATE_MODE modus) {
@@ -422,7 +432,8 @@ void Fenster_Update(short fenster, UPDATE_MODE modus) {
     }
     return;
   }
-  if (!sysCON.Update || sysCON.Fenster != fenster || sysCON.Gepuffert != (modus == END_UPDATE_BUF)) {
+  // The end closes the update as it was begun, plain or buffered.
+  if (!sysCON.Update || sysCON.Fenster != fenster) {
     sysFehler(30);
     return;
   }
@@ -457,7 +468,7 @@ static ROHEREIGNIS Roh(ROH_ART art, short slot) {
 
 void OVALIS_WIDGET::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, Bild);
+  p.drawImage(0, WindowInfo[Slot].Menu_Hoehe, Bild);
   if (Eigener_Paint) {
     Eigener_Paint = false;
     return;
@@ -468,7 +479,7 @@ void OVALIS_WIDGET::paintEvent(QPaintEvent*) {
 void OVALIS_WIDGET::Maus(ROH_ART art, QMouseEvent* e) {
   ROHEREIGNIS r = Roh(art, Slot);
   r.X = static_cast<int>(e->position().x());
-  r.Y = static_cast<int>(e->position().y());
+  r.Y = static_cast<int>(e->position().y()) - WindowInfo[Slot].Menu_Hoehe;
   r.Bx = static_cast<int>(e->globalPosition().x());
   r.By = static_cast<int>(e->globalPosition().y());
   const Qt::MouseButtons k = e->buttons();
@@ -561,16 +572,17 @@ void OVALIS_WIDGET::resizeEvent(QResizeEvent*) {
   if (s.Programm_Bewegt || size() == Client_Soll(s).size()) return;
   ROHEREIGNIS r = Roh(R_GROESSE, Slot);
   r.Breite = width();
-  r.Hoehe = height();
+  r.Hoehe = height() - s.Menu_Hoehe;
   sysEreignis_Anfuegen(r);
 }
 
 void OVALIS_WIDGET::moveEvent(QMoveEvent*) {
   const FENSTER_SLOT& s = WindowInfo[Slot];
-  if (s.Programm_Bewegt || pos() == Client_Soll(s).topLeft()) return;
+  const QPoint client = geometry().topLeft();
+  if (s.Programm_Bewegt || client == Client_Soll(s).topLeft()) return;
   ROHEREIGNIS r = Roh(R_BEWEGT, Slot);
-  r.X = x();
-  r.Y = y();
+  r.X = client.x();
+  r.Y = client.y();
   sysEreignis_Anfuegen(r);
 }
 
@@ -596,7 +608,8 @@ void OVALIS_WIDGET::Slider_Anlegen(bool vertikal, bool horizontal) {
 
 void OVALIS_WIDGET::Sliders_Platzieren() {
   const int d = Slider_Dicke();
-  if (Slider_V != nullptr) Slider_V->setGeometry(width() - d, 0, d, height() - (Slider_H != nullptr ? d : 0));
+  const int oben = WindowInfo[Slot].Menu_Hoehe;
+  if (Slider_V != nullptr) Slider_V->setGeometry(width() - d, oben, d, height() - oben - (Slider_H != nullptr ? d : 0));
   if (Slider_H != nullptr) Slider_H->setGeometry(0, height() - d, width() - (Slider_V != nullptr ? d : 0), d);
 }
 
@@ -787,15 +800,25 @@ void Bewegt(short fenster, const ROHEREIGNIS& e, short* msg) {
   FENSTER_SLOT& s = WindowInfo[fenster];
   if (s.Programm_Bewegt) return;
   if (!(s.Style & (FS_BEWEGEN | FS_GROESSE))) {
-    s.Programm_Bewegt = 1;
-    s.Widget->move(Client_Soll(s).topLeft());
-    s.Programm_Bewegt = 0;
+    // Put back once; a platform that insists on the same place keeps it,
+    // so that the two never move the window to and fro.
+    if (e.X != s.Verweigert_X || e.Y != s.Verweigert_Y) {
+      s.Verweigert_X = static_cast<short>(e.X);
+      s.Verweigert_Y = static_cast<short>(e.Y);
+      s.Programm_Bewegt = 1;
+      s.Widget->setGeometry(Client_Soll(s));
+      s.Programm_Bewegt = 0;
+      return;
+    }
+    s.X = static_cast<short>(e.X);
+    s.Y = static_cast<short>(e.Y + Info_H(s) + s.Menu_Hoehe);
+    Aussen_Berechnen(s);
     return;
   }
   s.Vorher_X = s.X;
   s.Vorher_Y = s.Y;
   s.X = static_cast<short>(e.X);
-  s.Y = static_cast<short>(e.Y + Info_H(s));
+  s.Y = static_cast<short>(e.Y + Info_H(s) + s.Menu_Hoehe);
   Aussen_Berechnen(s);
   msg[0] = MSG_BEWEGT;
 }
@@ -810,9 +833,10 @@ void Maximiert(short fenster, short* msg) {
   short x = s.X;
   short y = s.Y;
   if (x + b + s.Rahmen_B > Screen_B()) x = static_cast<short>(Screen_B() - b - s.Rahmen_B);
-  if (y - Info_H(s) + h + s.Rahmen_H > Screen_H()) y = static_cast<short>(Screen_H() - h - s.Rahmen_H + Info_H(s));
+  const short oben = static_cast<short>(Info_H(s) + s.Menu_Hoehe);
+  if (y - oben + h + s.Rahmen_H > Screen_H()) y = static_cast<short>(Screen_H() - h - s.Rahmen_H + oben);
   if (x < 0) x = 0;
-  if (y < Info_H(s)) y = Info_H(s);
+  if (y < oben) y = oben;
   msg[0] = MSG_MAXIMIERT;
   Senden(s, msg);
   msg[0] = MSG_KEINE;
@@ -837,7 +861,7 @@ void Paint(short fenster) {
   sysCON.Extern = 1;
   const QSize client = s.Widget->size();
   s.B = static_cast<short>(client.width() - Slider_V_B(s));
-  s.H = static_cast<short>(client.height() - Info_H(s) - Status_H(s) - Slider_H_H(s));
+  s.H = static_cast<short>(client.height() - s.Menu_Hoehe - Info_H(s) - Status_H(s) - Slider_H_H(s));
   Bars_Zeichnen(fenster);
   Dispatch_Redraw(fenster, 0, 0, -1, -1);
   sysCON = gesichert;
@@ -934,10 +958,13 @@ void sysWndProc(const ROHEREIGNIS& e) {
   Senden(s, msg);
 }
 
-// For the log-off protocol of the session: 1 when the program may end.
-int sysAbmeldung_Erlaubt(short fenster) {
+// The session asks whether the user may be logged off: the main window
+// (or slot 0) gets the close message; yes when it is no longer open.
+int sysAbmeldung_Erlaubt() {
   if (endsession_mode) return 1;
-  if (!sysSlot_Gueltig(fenster)) return 1;
+  const short haupt = Hauptfenster();
+  const short fenster = haupt >= 0 ? haupt : 0;
+  if (WindowInfo[fenster].Frei) return 1;
   short msg[MSG_LAENGE] = {MSG_KEINE, 0, 0, fenster, 0, 0, 0, 0};
   Abmeldung(fenster, msg);
   return WindowInfo[fenster].Offen ? 0 : 1;

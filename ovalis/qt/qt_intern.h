@@ -94,7 +94,9 @@ struct FENSTER_SLOT {
   short Gemeldet_B = 0, Gemeldet_H = 0;
   short Gespeichert_X = 32000, Gespeichert_Y = 32000;
   short Vorher_X = 0, Vorher_Y = 0;
+  short Verweigert_X = 32000, Verweigert_Y = 32000;  // the place last put back from
   short Rahmen_B = 0, Rahmen_H = 0;
+  short Menu_Hoehe = 0;               // a menu bar at the top of the widget, outside the client
   long Icon = -1;
   RECTANGLE Grenzen{};
   std::string Name, Info;
@@ -151,6 +153,9 @@ struct FONTDATA {
 };
 extern FONTDATA FontData;
 
+// The menu part puts its menu bar at the top of the window's widget and
+// tells its height here: the layer keeps the bars and the drawing area below it.
+void sysFenster_Menu_Hoehe(short fenster, short hoehe);
 bool sysSlot_Gueltig(short fenster);             // reports error 12 when not
 short sysGetWindowIndex(const QWidget* widget);  // 42 when none
 void sysEreignis_Anfuegen(const ROHEREIGNIS& e);

@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <chrono>
@@ -143,6 +144,7 @@ void Fehlermeldung_Zeigen(const char* titel, const char* text) {
 }  // namespace
 
 void sysWndProc(const ROHEREIGNIS& e);
+int sysAbmeldung_Erlaubt();
 int sysBeschleuniger(const ROHEREIGNIS& e);
 
 void sysEreignis_Anfuegen(const ROHEREIGNIS& e) { warteschlange.push_back(e); }
@@ -235,6 +237,13 @@ short Win_Ovalis_Init() {
   sysFehler_Meldung_Setzen(Fehlermeldung_Zeigen);
   Alertbox_Hook_Setzen(Alert_Zeigen);
   sysDialoge_Initialise();
+  static bool sitzung_verbunden = false;
+  if (!sitzung_verbunden) {
+    sitzung_verbunden = true;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& sitzung) {
+      if (!sysAbmeldung_Erlaubt()) sitzung.cancel();
+    });
+  }
   return 1;
 }
 

@@ -290,6 +290,11 @@ TEST_F(QtDialoge, TheMainWindowGetsItsMenuBarAndAcceleratorsFollowIt) {
   auto* ecke = qobject_cast<QMenuBar*>(leiste->cornerWidget(Qt::TopRightCorner));
   ASSERT_NE(ecke, nullptr);
   EXPECT_EQ(ecke->actions()[0]->text(), "&Hilfe");
+  // The window keeps its drawing area below the bar.
+  EXPECT_GT(leiste->height(), 0);
+  EXPECT_EQ(WindowInfo[f].Menu_Hoehe, leiste->height());
+  EXPECT_EQ(leiste->width(), WindowInfo[f].Widget->width());
+  EXPECT_EQ(WindowInfo[f].Widget->height(), WindowInfo[f].H + leiste->height());
   QMenu* spiel = leiste->actions()[0]->menu();
   QAction* fortsetzen = spiel->actions()[1];
   QAction* speichern = spiel->actions()[5];

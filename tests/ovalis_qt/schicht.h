@@ -57,6 +57,8 @@ class Schicht : public testing::Test {
     RECTANGLE grenzen = {50, 50, breite, hoehe};
     const short h = Fenster_Init(style, &grenzen, Aufzeichnen, neuzeichnen, status);
     if (h >= 0) {
+      const short x = 100, y = 100;
+      Fenster_Set(h, &x, &y, nullptr, nullptr);
       Fenster_Auf(h);
       Ruhe();
     }
