@@ -1,6 +1,6 @@
 // The program's resources: dialog templates, the menu with its accelerators
 // and the string table. They are written in resources/ in one small text
-// format (see resources/README.md) and built into the program, so nothing
+// format (resources/README.md) and built into the program, so nothing
 // here depends on the working directory or on files the user can change.
 #pragma once
 

@@ -29,6 +29,7 @@
 #include "ovalis/menue.h"
 #include "ovalis/qt/dialog_qt.h"
 #include "ovalis/qt/qt_intern.h"
+#include "ovalis/ressourcen.h"
 #include "ovalis/tasten.h"
 #include "ovalis/testhilfe.h"
 
@@ -235,26 +236,33 @@ TEST_F(QtDialoge, TypedTextsAndComboChoicesAreRead) {
   EXPECT_EQ(std::string(tabelle).rfind("BB Gegner ff unbekannt", 0), 0u);
 }
 
-TEST_F(QtDialoge, ScreenshotShowsTheControlsWhereTheTemplatePutsThem) {
+// Every template opens with each control where it puts it; each dialog is
+// written as PNG beside the test (dialog_<number>.png) for a look.
+TEST_F(QtDialoge, ScreenshotsShowTheControlsWhereTheTemplatesPutThem) {
   static QImage bild;
   static std::vector<std::string> falsch;
-  Danach([] {
-    QDialog* d = sysDialog_Fenster();
-    for (const DIALOG_ELEMENT& e : Ressource_Dialog(17)->Elemente) {
-      QWidget* w = sysDialog_Steuerelement(e.Id);
-      if (e.Id == 65531 || e.Id == 65532) continue;  // labels share their identifier
-      if (w == nullptr || w->geometry() != QRect(e.X, e.Y, e.B, e.H)) falsch.push_back(std::to_string(e.Id));
-    }
-    bild = d->grab().toImage();
-    bild.save(WELO_BILD_DATEI);
-    Klicken(10102);
-  });
-  Dialog(17, Hndl_Empty_Dial, -1);
+  static const DIALOG_VORLAGE* vorlage;
+  for (const DIALOG_VORLAGE& v : Ressourcen().Dialoge) {
+    vorlage = &v;
+    Danach([] {
+      QDialog* d = sysDialog_Fenster();
+      for (const DIALOG_ELEMENT& e : vorlage->Elemente) {
+        if (e.Id == 65531 || e.Id == 65532) continue;  // labels share their identifier
+        QWidget* w = sysDialog_Steuerelement(e.Id);
+        if (w == nullptr || w->geometry() != QRect(e.X, e.Y, e.B, e.H) || !w->isVisible())
+          falsch.push_back(std::to_string(vorlage->Nummer) + "/" + std::to_string(e.Id));
+      }
+      bild = d->grab().toImage();
+      bild.save(QString(WELO_BILD_VERZEICHNIS "/dialog_%1.png").arg(vorlage->Nummer));
+      Dialog_Exit();
+    });
+    Dialog(v.Nummer, nullptr, -1);
+    ASSERT_FALSE(bild.isNull()) << v.Nummer;
+    EXPECT_EQ(bild.size(), QSize(v.B, v.H)) << v.Nummer;
+    // The whole-dialog panel 10001 shows background colour 14.
+    EXPECT_EQ(QColor(bild.pixel(3, 3)), sysFarbe(14, 0)) << v.Nummer;
+  }
   EXPECT_TRUE(falsch.empty()) << falsch.front();
-  ASSERT_FALSE(bild.isNull());
-  EXPECT_EQ(bild.size(), QSize(Ressource_Dialog(17)->B, Ressource_Dialog(17)->H));
-  // The whole-dialog panel 10001 shows background colour 14.
-  EXPECT_EQ(QColor(bild.pixel(3, 3)), sysFarbe(14, 0));
 }
 
 TEST_F(QtDialoge, TheAlertBoxAnswersItsButtonsAndShowsTheArrow) {
