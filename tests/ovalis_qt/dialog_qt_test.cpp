@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,11 +17,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "ovalis/alert.h"
+#include "ovalis/dateiauswahl.h"
 #include "ovalis/anwendung.h"
 #include "ovalis/dialog.h"
 #include "ovalis/fehler.h"
@@ -280,6 +285,64 @@ TEST_F(QtDialoge, TheAlertBoxAnswersItsButtonsAndShowsTheArrow) {
   Mouse_Arrow();
   Danach([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
   EXPECT_EQ(Alertbox(2, "Frage", 1), 1);
+}
+
+// Waits for the next modal window of kind T and hands it to `schritt`.
+template <class T>
+void Bei_Modal(std::function<void(T*)> schritt) {
+  auto* uhr = new QTimer();
+  QObject::connect(uhr, &QTimer::timeout, [uhr, schritt] {
+    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      uhr->stop();
+      uhr->deleteLater();
+      schritt(w);
+    }
+  });
+  uhr->start(5);
+}
+
+TEST_F(QtDialoge, TheFileSelectorAppendsTheExtensionAndAsksBeforeReplacing) {
+  char muster[] = "/tmp/welo_auswahl_XXXXXX";
+  ASSERT_NE(mkdtemp(muster), nullptr);
+  const std::string verzeichnis = std::string(muster) + "/";
+  SYSPATH p;
+  std::strcpy(p.Verzeichnis, verzeichnis.c_str());
+  static QString titel, filter, start;
+  Bei_Modal<QFileDialog>([](QFileDialog* d) {
+    titel = d->windowTitle();
+    filter = d->nameFilters().join("|");
+    start = d->directory().absolutePath();
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, "Liste1");
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  EXPECT_EQ(File_Selector(&p, "*.WLS", "Spielliste speichern", 1, -1), 1);
+  EXPECT_STREQ(p.Dateiname, "Liste1.wls");
+  EXPECT_STREQ(p.Verzeichnis, verzeichnis.c_str());
+  EXPECT_EQ(titel, "Spielliste speichern");
+  EXPECT_EQ(filter, "Spielelisten (*.wls)|alle Dateien (*.*)");
+  EXPECT_EQ(start.toStdString() + "/", verzeichnis);
+
+  // The file now exists: "Nein" to the question shows the selector again, where the user cancels.
+  std::FILE* f = std::fopen((verzeichnis + "Liste1.wls").c_str(), "w");
+  std::fclose(f);
+  std::strcpy(p.Dateiname, "vorher.wls");
+  static QString frage;
+  Bei_Modal<QFileDialog>([](QFileDialog* d) {
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    QTest::keyClicks(name, "Liste1");
+    QTest::keyClick(name, Qt::Key_Return);
+    Bei_Modal<QMessageBox>([](QMessageBox* box) {
+      frage = box->text();
+      QTest::mouseClick(box->buttons().back(), Qt::LeftButton);
+      Bei_Modal<QFileDialog>([](QFileDialog* nochmal) { nochmal->reject(); });
+    });
+  });
+  EXPECT_EQ(File_Selector(&p, "*.WLS", "Spielliste speichern", 1, -1), 0);
+  EXPECT_STREQ(p.Dateiname, "vorher.wls");
+  EXPECT_TRUE(frage.contains("Liste1.wls")) << frage.toStdString();
+  std::filesystem::remove_all(muster);
 }
 
 std::vector<short> menu_befehle;
