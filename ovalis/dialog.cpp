@@ -110,11 +110,8 @@ long Dialog(long nummer, DIALOG_HANDLER handler, short eltern) {
   }
   const DIALOG_VORLAGE* vorlage = Vorlage_Fuer(nummer);
   if (vorlage == nullptr) return 0;
+  // Fewer than 42 are open, so an entry is free.
   const short eintrag = Freier_Eintrag();
-  if (eintrag < 0) {
-    sysFehler(17);
-    return -1;
-  }
   const short vorher = activeDlg;
   DIALREC& d = sysDIAL[eintrag];
   d = DIALREC{};

@@ -306,15 +306,33 @@ int Ressourcen_Lesen(const char* text, RESSOURCEN* ziel, std::string* fehler) {
   return 1;
 }
 
+namespace {
+int Alle_Lesen(RESSOURCEN* ziel, std::string* fehler) {
+  const std::pair<const char*, const char*> skripte[] = {{"dialoge.txt", Ressourcen_Skript_Dialoge()},
+                                                         {"menue.txt", Ressourcen_Skript_Menue()},
+                                                         {"zeichenketten.txt", Ressourcen_Skript_Zeichenketten()}};
+  for (const auto& [name, text] : skripte) {
+    if (!Ressourcen_Lesen(text, ziel, fehler)) {
+      if (fehler != nullptr) *fehler = std::string(name) + ", " + *fehler;
+      return 0;
+    }
+  }
+  return 1;
+}
+}  // namespace
+
 const RESSOURCEN& Ressourcen() {
   static const RESSOURCEN r = [] {
     RESSOURCEN neu;
-    const char* skripte[] = {Ressourcen_Skript_Dialoge(), Ressourcen_Skript_Menue(),
-                             Ressourcen_Skript_Zeichenketten()};
-    for (const char* s : skripte) Ressourcen_Lesen(s, &neu, nullptr);
+    Alle_Lesen(&neu, nullptr);
     return neu;
   }();
   return r;
+}
+
+int Ressourcen_Fehlerfrei(std::string* fehler) {
+  RESSOURCEN r;
+  return Alle_Lesen(&r, fehler);
 }
 
 const DIALOG_VORLAGE* Ressource_Dialog(long nummer) {

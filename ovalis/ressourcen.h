@@ -88,6 +88,8 @@ int Ressourcen_Lesen(const char* text, RESSOURCEN* ziel, std::string* fehler);
 
 // The program's own resources, read once from the built-in scripts.
 const RESSOURCEN& Ressourcen();
+// 1 when every built-in script reads without fault; else the first fault.
+int Ressourcen_Fehlerfrei(std::string* fehler);
 
 const DIALOG_VORLAGE* Ressource_Dialog(long nummer);
 const MENUE_VORLAGE* Ressource_Menue(const char* name);          // name without regard to case

@@ -44,6 +44,11 @@ const DIALOG_ELEMENT* Element(const DIALOG_VORLAGE& d, long id) {
   return nullptr;
 }
 
+TEST(Ressourcenleser, TheBuiltInScriptsReadWithoutFault) {
+  std::string fehler;
+  EXPECT_EQ(Ressourcen_Fehlerfrei(&fehler), 1) << fehler;
+}
+
 TEST(Dialogvorlagen, EveryDialogTheProgramOpensHasATemplateWithItsControls) {
   for (const GEOEFFNET& g : geoeffnete_dialoge) {
     const DIALOG_VORLAGE* d = Ressource_Dialog(g.Nummer);
