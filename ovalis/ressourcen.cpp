@@ -311,13 +311,16 @@ int Alle_Lesen(RESSOURCEN* ziel, std::string* fehler) {
   const std::pair<const char*, const char*> skripte[] = {{"dialoge.txt", Ressourcen_Skript_Dialoge()},
                                                          {"menue.txt", Ressourcen_Skript_Menue()},
                                                          {"zeichenketten.txt", Ressourcen_Skript_Zeichenketten()}};
+  // A faulty script does not keep the others out.
+  int gut = 1;
   for (const auto& [name, text] : skripte) {
-    if (!Ressourcen_Lesen(text, ziel, fehler)) {
-      if (fehler != nullptr) *fehler = std::string(name) + ", " + *fehler;
-      return 0;
+    std::string grund;
+    if (!Ressourcen_Lesen(text, ziel, &grund)) {
+      if (gut && fehler != nullptr) *fehler = std::string(name) + ", " + grund;
+      gut = 0;
     }
   }
-  return 1;
+  return gut;
 }
 }  // namespace
 
