@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "ovalis/assertion.h"
 #include "ovalis/fehler.h"
 #include "ovalis/skript.h"
 #include "presentation/texte.h"
@@ -16,6 +17,7 @@ class Dialoge : public ::testing::Test {
   void SetUp() override {
     Skript_Zuruecksetzen();
     sysFehler_Zuruecksetzen();
+    Assertion_Zuruecksetzen();
   }
 };
 
@@ -188,8 +190,23 @@ TEST_F(Dialoge, SeparateRadioGroupsKeepTheirOwnSelection) {
   EXPECT_EQ(Dialog(6, handler, -1), 10102);
   EXPECT_EQ(auswahl[0], 66);
   EXPECT_EQ(auswahl[1], 69);
+  EXPECT_EQ(Assertion_Anzahl(), 0);
   EXPECT_EQ(auswahl[2], 1);
   EXPECT_EQ(gesperrt, 70);
+}
+
+TEST_F(Dialoge, AGroupNamedBackwardsIsAnAssertionFailureYetStillWalked) {
+  static long gewaehlt = 0;
+  Skript_Dialog_Klick(17, 10102);
+  auto handler = [](short art, short) -> int {
+    if (art == 1) gewaehlt = Dialog_Get_Radiobutton(0, 63, 61);
+    if (art == 2) Dialog_Exit();
+    return 1;
+  };
+  const long vorher = Assertion_Anzahl();
+  Dialog(17, handler, -1);
+  EXPECT_EQ(Assertion_Anzahl(), vorher + 1);
+  EXPECT_EQ(gewaehlt, 61);
 }
 
 TEST_F(Dialoge, ChecksEditsAndTextsFollowTheirStates) {
