@@ -113,9 +113,14 @@ void Platzieren(short fenster) {
   Aussen_Berechnen(s);
 }
 
+// Paints the bars now, or at the end of an update drawing into the picture.
 bool Bars_Zeichnen(short fenster) {
   FENSTER_SLOT& s = WindowInfo[fenster];
-  if (sysCON.Update && sysCON.Ziel == &s.Widget->Bild) return false;
+  if (sysCON.Update && sysCON.Ziel == &s.Widget->Bild) {
+    s.Bars_Ausstehend = 1;
+    return false;
+  }
+  s.Bars_Ausstehend = 0;
   Bild_Anpassen(s);
   QPainter p(&s.Widget->Bild);
   if (s.Hat_Info) sysInfo_Zeichnen(fenster, p);
@@ -447,6 +452,7 @@ void Fenster_Update(short fenster, UPDATE_MODE modus) {
   sysCON.Fenster = -1;
   sysCON.Gepuffert = 0;
   Bild_Anpassen(s);
+  if (s.Bars_Ausstehend) Bars_Zeichnen(fenster);
   sysFenster_Anzeigen(fenster);
 }
 

@@ -90,6 +90,7 @@ struct FENSTER_SLOT {
   int Hat_Sizer = 0;
   int Aktivierungsklick = 0;
   int Programm_Bewegt = 0;
+  int Bars_Ausstehend = 0;            // info or status bar changed during an update
   short Pos_X = 0, Pos_Y = 0;         // drawing area on the screen
   short Gemeldet_B = 0, Gemeldet_H = 0;
   short Gespeichert_X = 32000, Gespeichert_Y = 32000;

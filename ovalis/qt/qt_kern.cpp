@@ -212,7 +212,11 @@ int Ovalis_Main(PC_APPLICATION* application, int argc, char** argv) {
 }
 
 int sys_varinit() {
-  for (FENSTER_SLOT& s : WindowInfo) s = FENSTER_SLOT{};
+  delete sysCON.Maler;
+  for (FENSTER_SLOT& s : WindowInfo) {
+    delete s.Widget;  // left over from an earlier start without Ovalis_Exit
+    s = FENSTER_SLOT{};
+  }
   FontData = FONTDATA{};
   sysCON = SYSCON{};
   mc = 0;

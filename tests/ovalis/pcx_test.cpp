@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -154,6 +156,9 @@ struct FALSCHER_KOPF {
   void (*aendern)(PCX_BAU&);
   PCX_ERGEBNIS erwartet;
 };
+
+void PrintTo(const FALSCHER_KOPF& f, std::ostream* os) { *os << f.name; }
+
 
 class PcxAbgelehnt : public testing::TestWithParam<FALSCHER_KOPF> {};
 

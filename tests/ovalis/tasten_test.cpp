@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -10,6 +12,9 @@ struct ZEICHEN_FALL {
   unsigned long zeichen;
   short code;
 };
+
+void PrintTo(const ZEICHEN_FALL& f, std::ostream* os) { *os << "U+" << std::hex << f.zeichen; }
+
 
 class TasteZeichen : public testing::TestWithParam<ZEICHEN_FALL> {};
 

@@ -6,6 +6,7 @@
 #include "tools/pcx_schreiber.h"
 
 #include <QImage>
+#include <QTimer>
 
 #include <cstdlib>
 #include <functional>
@@ -203,6 +204,29 @@ TEST_F(Bitmaps, SpriteOverBackgroundAndTraceLeaveTheScreenAsItWas) {
     Trace_Bitmap(sprite, 6, 6, 0, 0, 40, 0, 3, 1);
   });
   for (short x = 0; x < 60; ++x) ASSERT_EQ(P(x, 2), 0x00FF00) << x;
+}
+
+// The pointer moves while the button is held: the sprite follows within its
+// bounds and the background is whole again afterwards.
+TEST_F(Bitmaps, DraggedBitmapEndsAtThePointerWithinItsBounds) {
+  BILD bild = Indexbild(6, 6);
+  const short sprite = Init_Bitmap(bild.get());
+  Malen([] {
+    Fill_Color(10);
+    Draw_Box(0, 0, 100, 100);
+  });
+  Ovalis_Sende_Maus_Druck(w, 12, 12, 1);
+  Mouse_Button();
+  QTimer::singleShot(5, [this] { Ovalis_Sende_Maus_Bewegt(w, 40, 30, 1); });
+  QTimer::singleShot(15, [this] { Ovalis_Sende_Maus_Bewegt(w, 300, 20, 1); });
+  QTimer::singleShot(25, [this] { Ovalis_Sende_Maus_Los(w, 300, 20, 0); });
+  short nx = -1, ny = -1;
+  Malen([&] { Drag_Bitmap(sprite, 6, 6, 10, 10, 0, 0, 80, 60, &nx, &ny); });
+  EXPECT_EQ(nx, 74);  // 300 - 2 limited to 80 - 6
+  EXPECT_EQ(ny, 18);
+  for (short y = 0; y < 60; y += 3) {
+    for (short x = 0; x < 80; x += 3) ASSERT_EQ(P(x, y), 0x00FF00) << x << "," << y;
+  }
 }
 
 }  // namespace

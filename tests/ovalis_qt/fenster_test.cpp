@@ -132,6 +132,9 @@ struct TASTEN_FALL {
   short erwartet;  // 0: no message
 };
 
+void PrintTo(const TASTEN_FALL& f, std::ostream* os) { *os << f.name; }
+
+
 class Tasten : public Schicht, public testing::WithParamInterface<TASTEN_FALL> {};
 
 TEST_P(Tasten, TranslateAsTheKeyTableSays) {

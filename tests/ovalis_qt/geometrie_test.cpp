@@ -44,6 +44,24 @@ TEST_F(Geometrie, UserResizeIsLimitedAndGoesThroughTheSizer) {
   EXPECT_EQ(g[0][7], 150);
 }
 
+TEST_F(Geometrie, ZoomBoxGrowsTheWindowToItsMaximum) {
+  RECTANGLE g = {50, 40, 260, 180};
+  const short w = Fenster_Init(FS_TITEL | FS_ZOOM | FS_GROESSE, &g, Aufzeichnen, nullptr, nullptr);
+  const short x = 100, y = 100, b = 120, h = 90;
+  Fenster_Set(w, &x, &y, &b, &h);
+  Fenster_Auf(w);
+  Ruhe();
+  WindowInfo[w].Widget->showMaximized();
+  Ovalis_Abarbeiten();
+  Ovalis_Abarbeiten();
+  EXPECT_EQ(Nachrichten(MSG_MAXIMIERT).size(), 1u);
+  short nb = 0, nh = 0;
+  Fenster_Get(w, nullptr, nullptr, &nb, &nh);
+  EXPECT_EQ(nb, 260);
+  EXPECT_EQ(nh, 180);
+  EXPECT_EQ(WindowInfo[w].Widget->size(), QSize(260, 180));
+}
+
 TEST_F(Geometrie, MovedFixedWindowIsPutBack) {
   const short w = Fenster(FS_TITEL);
   short x = 0, y = 0;

@@ -1,3 +1,4 @@
+#include "ovalis/assertion.h"
 #include "ovalis/qt/qt_intern.h"
 #include "tests/ovalis_qt/schicht.h"
 #include "ovalis/zeichnen.h"
@@ -81,6 +82,42 @@ TEST_F(Schleife, TickTakenByANestedLoopEndsTheOuterWait) {
   EXPECT_EQ(Ovalis_Wartende_Ereignisse(), 1);
 }
 
+int verzoegert = 0;
+void Verzoegert_Im_Handler(short* const msg) {
+  Aufzeichnen(msg);
+  if (msg[0] != MSG_MAUS) return;
+  Wait_Delay(5);
+  ++verzoegert;
+}
+
+// Each wait has a timer of its own: a delay inside a handler cannot stop the
+// timer the outer wait is waiting for.
+TEST_F(Schleife, DelayInsideAWaitLeavesTheWaitItsTimer) {
+  RECTANGLE g = {50, 50, 100, 100};
+  const short w = Fenster_Init(FS_TITEL, &g, Verzoegert_Im_Handler, nullptr, nullptr);
+  Fenster_Auf(w);
+  Ruhe();
+  Ovalis_Sende_Maus_Druck(w, 3, 3, 1);
+  Wait_Time(0, w);
+  EXPECT_EQ(verzoegert, 1);
+  Ovalis_Sende_Maus_Druck(w, 3, 3, 1);
+  Wait_Time(20, w);
+  EXPECT_EQ(verzoegert, 2);
+}
+
+TEST_F(Schleife, EventsOfAFreedSlotNeverReachItsNextWindow) {
+  const short alt = Fenster();
+  Ovalis_Sende_Maus_Druck(alt, 1, 1, 1);
+  Ovalis_Sende_Menu(alt, 3);
+  Fenster_Delete(alt);
+  RECTANGLE g = {50, 50, 100, 100};
+  const short neu = Fenster_Init(FS_TITEL, &g, Aufzeichnen, nullptr, nullptr);
+  ASSERT_EQ(neu, alt);
+  Ovalis_Abarbeiten();
+  EXPECT_TRUE(Nachrichten(MSG_MAUS).empty());
+  EXPECT_TRUE(Nachrichten(MSG_MENU).empty());
+}
+
 TEST_F(Schleife, ClickDuringWaitDelayIsHandledAfterIt) {
   const short w = Fenster();
   Ovalis_Sende_Maus_Druck(w, 4, 4, 1);
@@ -138,6 +175,10 @@ TEST_F(Schleife, RedrawOfAClosedWindowDoesNothing) {
   EXPECT_GE(redraws, 1);
   const int nach_auf = redraws;
   Dispatch_Redraw_All();
+  EXPECT_EQ(redraws, nach_auf + 1);
+  const long vorher = Assertion_Anzahl();
+  Dispatch_Redraw(-1, 0, 0, -1, -1);
+  EXPECT_EQ(Assertion_Anzahl(), vorher + 1);
   EXPECT_EQ(redraws, nach_auf + 1);
 }
 
