@@ -41,11 +41,11 @@ bool Hand_Gespielt(const SPIELSTRUCT* spiel) {
   return spiel->Spieltyp != SPIELART::Normal && spiel->Spieltyp != SPIELART::Offen;
 }
 
-// The seat whose card wins the trick so far.
+// The seat whose card wins the trick so far; only the cards played are looked at.
 POSITION Sieger(const STICH* stich, POSITION ausspieler, TRUMPF t) {
   KARTE sieger = stich->Stich(t);
-  for (int p = 0; p < 3; ++p)
-    if (stich->ZugMitSpielfeldPos(Sitz(p), ausspieler) == sieger) return Sitz(p);
+  for (int i = 0; i < stich->KartenImStich(); ++i)
+    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return Sitz(ausspieler + i);
   return ausspieler;
 }
 

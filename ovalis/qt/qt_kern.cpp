@@ -280,8 +280,14 @@ void Dispatch_Redraw(short fenster, short x, short y, short breite, short hoehe)
     return;
   }
   if (!Fenster_isOpen(fenster)) return;
+  const int schon_im_update = sysCON.Update;
   inredraw = 1;
   Fenster_Update(fenster, BEG_UPDATE_BUF);
+  if (schon_im_update) {
+    // The begin was refused: the running update is not the redraw's to draw into or end.
+    inredraw = 0;
+    return;
+  }
   const bool ausschnitt = breite != -1 || hoehe != -1;
   if (ausschnitt) {
     sysCON.Redraw_X = x;

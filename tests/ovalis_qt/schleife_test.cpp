@@ -176,6 +176,15 @@ TEST_F(Schleife, RedrawOfAClosedWindowDoesNothing) {
   const int nach_auf = redraws;
   Dispatch_Redraw_All();
   EXPECT_EQ(redraws, nach_auf + 1);
+  // Inside a running update the redraw is refused and leaves the update open.
+  Fenster_Update(w, BEG_UPDATE);
+  Dispatch_Redraw(w, 0, 0, -1, -1);
+  EXPECT_EQ(sysFehler_Letzter(), 1);
+  EXPECT_EQ(redraws, nach_auf + 1);
+  sysFehler_Zuruecksetzen();
+  Draw_Line(0, 0, 3, 0);
+  EXPECT_EQ(sysFehler_Anzahl(), 0);
+  Fenster_Update(w, END_UPDATE);
   const long vorher = Assertion_Anzahl();
   Dispatch_Redraw(-1, 0, 0, -1, -1);
   EXPECT_EQ(Assertion_Anzahl(), vorher + 1);
