@@ -3,6 +3,8 @@
 #include "ovalis/assertion.h"
 #include "ovalis/anwendung.h"
 #include "ovalis/fehler.h"
+#include "ovalis/menue.h"
+#include "ovalis/ressourcen.h"
 #include "ovalis/tasten.h"
 #include "ovalis/qt/qt_intern.h"
 
@@ -225,6 +227,11 @@ short Internes_Fenster_Init(short style, const char* name, const char* info, lon
     WindowInfo[haupt].Widget->winId();
     s.Widget->windowHandle()->setTransientParent(WindowInfo[haupt].Widget->windowHandle());
   }
+  if (menu != -1) {
+    char menuname[43];
+    Resource_Get_String(menu, menuname, sizeof menuname);
+    Menue_Anbringen(slot, menuname);
+  }
   Platzieren(slot);
   Bars_Zeichnen(slot);
   if (grenzen != nullptr) *grenzen = {s.Min_B, s.Min_H, s.B, s.Max_H};
@@ -271,6 +278,7 @@ void Fenster_Delete(short fenster) {
   if (s.Offen) Fenster_Zu(fenster);
   if (knopf.Fenster == fenster) knopf = GEDRUECKTER_KNOPF{};
   --WindowCount;
+  Menue_Entfernen(fenster);
   delete s.Widget;
   s.Widget = nullptr;
   s.Frei = 1;

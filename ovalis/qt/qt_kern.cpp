@@ -9,6 +9,7 @@
 #include "ovalis/palette.h"
 #include "ovalis/tasten.h"
 #include "ovalis/testhilfe.h"
+#include "ovalis/qt/dialog_qt.h"
 #include "ovalis/qt/qt_intern.h"
 
 #include <QApplication>
@@ -239,6 +240,7 @@ short Win_Ovalis_Init() {
   sysZeichnen_Initialise();
   sysFehler_Meldung_Setzen(Fehlermeldung_Zeigen);
   Alertbox_Hook_Setzen(Alert_Zeigen);
+  sysDialoge_Initialise();
   static bool sitzung_verbunden = false;
   if (!sitzung_verbunden) {
     sitzung_verbunden = true;
