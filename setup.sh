@@ -35,6 +35,8 @@ case "${1:-}" in
     bauen build -DWELO_TESTS=OFF
     echo "Das Spielfenster gibt es noch nicht; welo-sim spielt die Beispielspiele nach:"
     build/tools/welo-sim/welo-sim replay tools/welo-sim/beispiel.jsonl
+    echo "und die Computerspieler spielen 1000 Spiele gegeneinander:"
+    build/tools/welo-sim/welo-sim play --games 1000 --seed 1
     ;;
   test)
     pakete_installieren

@@ -80,3 +80,9 @@ int OBERFLAECHE_HEADLESS::Preference_Put_Str(short id, const char* wert) {
   Praeferenzen[id] = wert ? wert : "";
   return 1;
 }
+
+short OBERFLAECHE_HEADLESS::Dialog_Eingepasst(const char*) { return Naechste(Eingepasst_Antworten, Knopf_1); }
+
+short OBERFLAECHE_HEADLESS::Dialog_Abrechnung(const SPIELSTRUCT*, const ABRECHNUNG_TEXTE*) { return Naechste(Abrechnung_Antworten, Knopf_1); }
+
+void OBERFLAECHE_HEADLESS::Dialog_Meldung(const char* text) { Letzte_Meldung = text ? text : ""; }

@@ -13,6 +13,8 @@
 #include "flow/maus.h"
 
 struct SYSPATH;
+struct SPIELSTRUCT;
+struct ABRECHNUNG_TEXTE;
 
 // What a redraw or a close concerns.
 enum ANSICHT {
@@ -30,6 +32,23 @@ struct FREIES_SPIEL_WAHL {
   int Punktekonten = 0;
   short Sitz_Knopf = 61;
 };
+
+// The game driver's drawing steps on the table window, by their names there.
+// Arguments: Z_Anzeigen a = seat (the human's hand); Z_Graph_Play_Karte a =
+// seat, b = card; Z_Graph_Stapelpaint a, b = the two flags, c = trump;
+// Z_Anim_Stapel_Slide a = animated, b = cut; Z_Anim_Zusammenschieben a =
+// leader, b = winning card; Z_Show_Welo a, b = the two widow cards.
+enum ZEICHNUNG {
+  Z_toTop, Z_Graph_WELO_Empty, Z_Graph_Runde, Z_Graph_Runde_Empty, Z_Graph_Nameline, Z_Anim_Rotname,
+  Z_Draw_Spieler, Z_Clsmitte, Z_Anzeigen, Z_Handband, Z_Graph_Play_Karte, Z_Graph_Stapelpaint,
+  Z_Anim_Stapel_Slide, Z_Graph_Empty_Left, Z_Graph_Empty_Right, Z_Stapel_Scrollen,
+  Z_Anim_Zusammenschieben, Z_Show_Welo,
+  Z_Anzahl
+};
+
+// The user's switches the driver reads: hints on the course of the game, the
+// mice's comments and the animations.
+enum EINSTELLUNG { Einstellung_Ablaufhinweise, Einstellung_Mauskommentar, Einstellung_Animation, Einstellung_Anzahl };
 
 // Exit buttons of the dialogs.
 constexpr short Knopf_1 = 10101;
@@ -77,6 +96,14 @@ class OBERFLAECHE {
   // so that tests and tools never touch the user's settings.
   virtual int Preference_Get_Str(short id, char* puffer, short groesse) = 0;
   virtual int Preference_Put_Str(short id, const char* wert) = 0;
+
+  // The game driver's steps, switches and dialogs.
+  virtual int Einstellung(EINSTELLUNG e) = 0;
+  virtual void Zeichnen(ZEICHNUNG was, short a = 0, short b = 0, short c = 0) = 0;
+  virtual short Dialog_Eingepasst(const char* text) = 0;          // Knopf_1 "Abbruch", Knopf_2 "Weiter"
+  // Dialog 11 with its texts: Knopf_1 "Stop", _2 "Spiel wiederholen", _3 "Weiter".
+  virtual short Dialog_Abrechnung(const SPIELSTRUCT* spiel, const ABRECHNUNG_TEXTE* texte) = 0;
+  virtual void Dialog_Meldung(const char* text) = 0;              // dialog 9, "OK"
 };
 
 // No window, no pause: answers come from scripts the test or tool sets.
@@ -103,6 +130,11 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   void Mouse_Arrow() override {}
   int Preference_Get_Str(short id, char* puffer, short groesse) override;
   int Preference_Put_Str(short id, const char* wert) override;
+  int Einstellung(EINSTELLUNG e) override { return Einstellungen[e]; }
+  void Zeichnen(ZEICHNUNG was, short, short, short) override { ++Zeichnungen[was]; }
+  short Dialog_Eingepasst(const char* text) override;
+  short Dialog_Abrechnung(const SPIELSTRUCT* spiel, const ABRECHNUNG_TEXTE* texte) override;
+  void Dialog_Meldung(const char* text) override;
 
   // Scripts: each dialog takes the next answer, else its safe default.
   std::deque<short> Ja_Nein_Antworten;       // default "Nein"
@@ -112,6 +144,9 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   std::function<int(SYSPATH*, int speichern)> Datei_Waehlen;  // none: cancelled
   std::function<void(MAUS*)> Maus_Antwort;   // answers a pending request
   long Abbruch_Nach_Wartezeiten = -1;        // sets Abbruch at that wait (0 = the first)
+  std::deque<short> Eingepasst_Antworten;    // default "Abbruch"
+  std::deque<short> Abrechnung_Antworten;    // default "Stop"
+  int Einstellungen[Einstellung_Anzahl] = {};  // all off: no hints, comments, animations
 
   // What happened, for the tests.
   long Wartezeiten = 0;
@@ -121,6 +156,8 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   std::string Letzter_Vorschlag[4];
   long Neuzeichnungen[Ansicht_Blatt + 1] = {};
   std::map<short, std::string> Praeferenzen;
+  long Zeichnungen[Z_Anzahl] = {};
+  std::string Letzte_Meldung;
 };
 
 OBERFLAECHE& Oberflaeche();

@@ -1,0 +1,734 @@
+#include "logic/ausspielen.h"
+
+#include "flow/farbfrei.h"
+#include "ovalis/assertion.h"
+
+short Zgn[13];
+
+namespace {
+
+LOGIK_TRAINING trainieren = nullptr;
+
+using TRUMPF = SPIELART::TRUMPF;
+
+bool Ist_Grand(TRUMPF t) { return t == SPIELART::Grand || t == SPIELART::Grand_Ouvert; }
+bool Ist_Farbspiel(TRUMPF t) { return t >= SPIELART::Kreuz && t <= SPIELART::Karo; }
+
+bool Ist_Trumpf(KARTE karte, TRUMPF t) {
+  if (!Ist_Karte(karte)) return false;
+  if (Ist_Farbspiel(t)) return Blatt(karte) == Bube || Farbe(karte) == static_cast<int>(t);
+  return Ist_Grand(t) && Blatt(karte) == Bube;
+}
+
+// What the void record is asked for a card: its suit, or the trump of the game
+// (both grand kinds as grand) when the card is a trump.
+TRUMPF Farbklasse(KARTE karte, TRUMPF t) {
+  if (Ist_Trumpf(karte, t)) return Ist_Grand(t) ? SPIELART::Grand : t;
+  return static_cast<TRUMPF>(Farbe(karte));
+}
+
+TRUMPF Trumpfklasse(TRUMPF t) { return Ist_Grand(t) ? SPIELART::Grand : t; }
+
+bool Frei(const FARBFREI* ff, POSITION p, TRUMPF k) { return ff != nullptr && ff->is_Frei(p, k); }
+
+POSITION Sitz(int p) { return static_cast<POSITION>((p % 3 + 3) % 3); }
+POSITION Partner(POSITION dran, POSITION allein) { return Sitz(3 - dran - allein); }
+short Platz(POSITION dran, POSITION ausspieler) { return static_cast<short>((dran - ausspieler + 3) % 3); }
+
+bool Zehn_Oder_As(KARTE karte) { return Ist_Karte(karte) && (Blatt(karte) == Zehn || Blatt(karte) == As); }
+
+bool Hand_Gespielt(const SPIELSTRUCT* spiel) {
+  return spiel->Spieltyp != SPIELART::Normal && spiel->Spieltyp != SPIELART::Offen;
+}
+
+// The seat whose card wins the trick so far; only the cards played are looked at.
+POSITION Sieger(const STICH* stich, POSITION ausspieler, TRUMPF t) {
+  KARTE sieger = stich->Stich(t);
+  for (int i = 0; i < stich->KartenImStich(); ++i)
+    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return Sitz(ausspieler + i);
+  return ausspieler;
+}
+
+// The role numbers of the following places: 1 declarer, 2 defender after the
+// declarer led, 3 defender with the declarer still to play.
+short Rolle(POSITION dran, POSITION ausspieler, POSITION allein) {
+  if (dran == allein) return 1;
+  return ausspieler == allein ? 2 : 3;
+}
+
+void Setzen(TABELLE* tabelle, TABELLTYP typ, short nummer) {
+  tabelle->Typ = typ;
+  tabelle->Nummer = nummer;
+}
+
+// Column of a card in a view: its entry position + 1.
+short Spalte(const ARRAY_OF_FARBKARTEN* sicht, KARTE karte) {
+  return static_cast<short>(sicht->Position(sicht->Modulo_Farbe(karte)) + 1);
+}
+
+// The sum over the other cards of the view of the cell chosen by their location.
+short Summe(TABELLTYP typ, short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN* sicht) {
+  short k = Spalte(sicht, karte);
+  if (k < 1) {
+    Assertion_Failed();
+    return 0;
+  }
+  bool drei_orte = Tabelle_Orte(typ) == 3;
+  int summe = 0;
+  for (short i = 0; i <= sicht->Anzahl(); ++i) {
+    short j = static_cast<short>(i + 1);
+    if (j == k) continue;
+    WO wo = sicht->Get_Wo(sicht->Eintrag(i));
+    if (wo == Unbesetzt) continue;
+    if (drei_orte && wo == Im_Stich) wo = Draussen;
+    summe += sl_tabellen.Get_Value(typ, nummer, k, j, static_cast<short>(wo + 1));
+  }
+  return static_cast<short>(summe);
+}
+
+short Ziel(const EINBLATT* hand, KARTE karte) {
+  short pos = hand != nullptr ? hand->Pos(karte) : -1;
+  return (pos >= 1 && pos <= 12) ? Zgn[pos] : 0;
+}
+
+void Trainieren(TABELLTYP typ, short nummer, const ARRAY_OF_FARBKARTEN* sicht, KARTE karte, FARBE farbe, short ziel) {
+  if (trainieren == nullptr) return;
+  TABELLE tabelle{typ, nummer};
+  trainieren(&tabelle, sicht, karte, farbe, ziel);
+}
+
+short P_Logi(TABELLTYP typ, const ARRAY_OF_FARBKARTEN* sicht, const EINBLATT* hand, KARTE karte, short nummer,
+             int training) {
+  if (!training) return Summe(typ, nummer, karte, sicht);
+  Trainieren(typ, nummer, sicht, karte, Farbe(karte), Ziel(hand, karte));
+  return 0;
+}
+
+// Everything one decision looks at.
+struct LAGE {
+  const SPIELSTRUCT* Spiel;
+  const SPIELKARTEN* Karten;
+  POSITION Dran, Ausspieler, Allein;
+  const FARBFREI* Ff;
+  int Training;
+  const EINBLATT* Hand;
+  TRUMPF Trumpf;
+  int Welo_Gesehen;
+};
+
+ARRAY_OF_FARBKARTEN_BB Sicht_BB(const LAGE& l, FARBE f) {
+  ARRAY_OF_FARBKARTEN_BB sicht;
+  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
+  return sicht;
+}
+
+ARRAY_OF_FARBKARTEN_TR Sicht_TR(const LAGE& l, FARBE f) {
+  ARRAY_OF_FARBKARTEN_TR sicht;
+  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
+  return sicht;
+}
+
+ARRAY_OF_FARBKARTEN_N Sicht_N(const LAGE& l, FARBE f) {
+  ARRAY_OF_FARBKARTEN_N sicht;
+  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
+  return sicht;
+}
+
+// A trump rating with a VHTR table, trained first in a training pass.
+short Vhtr_Wertung(const LAGE& l, short nummer, FARBE s, KARTE karte) {
+  ARRAY_OF_FARBKARTEN_TR sicht = Sicht_TR(l, s);
+  if (l.Training) Trainieren(TAB_VHTR, nummer, &sicht, karte, s, Ziel(l.Hand, karte));
+  return Bewertung_TR_IchGegnerStapel(nummer, s, karte, &sicht);
+}
+
+short Filter_Wertung_Des_Stichs(const LAGE& l, short filter) {
+  KARTE gespielt = l.Karten->Der_Stich()->Zug(STICH::Anspiel);
+  ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(gespielt));
+  return Logipfilter(&sicht, l.Hand, Farbe(gespielt), Blatt(gespielt), filter, 0);
+}
+
+FARBE Trumpffarbe(TRUMPF t) { return static_cast<FARBE>(t); }
+
+// The rating of one card with the selected table, by family.
+bool Wertung_Nach_Familie(const LAGE& l, const TABELLE& tab, KARTE c, FARBE s, bool abwerfen, short* wertung) {
+  switch (tab.Typ) {
+    case TAB_VHBB: {
+      ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(c));
+      *wertung = abwerfen ? P_Logivhbb_Abwerfen_MH(&sicht, l.Hand, c, tab.Nummer, l.Training)
+                          : P_Logivhbb(&sicht, l.Hand, c, tab.Nummer, l.Training);
+      return true;
+    }
+    case TAB_MHBB: {
+      ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(c));
+      *wertung = P_Logimhbb(&sicht, l.Hand, c, tab.Nummer, l.Training);
+      return true;
+    }
+    case TAB_VHTR: *wertung = Vhtr_Wertung(l, tab.Nummer, s, c); return true;
+    case TAB_MHTR: {
+      ARRAY_OF_FARBKARTEN_TR sicht = Sicht_TR(l, s);
+      *wertung = P_Logimhtr(&sicht, l.Hand, s, Farbe(c), Blatt(c), tab.Nummer, l.Training);
+      return true;
+    }
+    case TAB_VHN: {
+      ARRAY_OF_FARBKARTEN_N sicht = Sicht_N(l, Farbe(c));
+      *wertung = P_Logivhn(&sicht, l.Hand, c, tab.Nummer, l.Training);
+      return true;
+    }
+    case TAB_MHN: {
+      ARRAY_OF_FARBKARTEN_N sicht = Sicht_N(l, Farbe(c));
+      *wertung = P_Logimhn(&sicht, l.Hand, c, tab.Nummer, l.Training);
+      return true;
+    }
+    default: Assertion_Failed(); return false;
+  }
+}
+
+void Farbspiel_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+  for (short i = 1; i <= l.Hand->Karten(); ++i) {
+    KARTE c = l.Hand->Get(i);
+    TABELLE tab;
+    Tabelle_Ermittlen_Farbspiel_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    short wertung = 0;
+    if (Wertung_Nach_Familie(l, tab, c, Trumpffarbe(l.Trumpf), false, &wertung)) zw->Append(c, tab, wertung);
+  }
+}
+
+// A jack of a grand is rated in several trump views; the entry keeps the best.
+void Grand_Bube(const LAGE& l, ZUGWERTUNG* zw, KARTE c, const TABELLE& tab, const FARBE* farben, int n,
+                bool nur_tabelle, short filter) {
+  for (int i = 0; i < n; ++i) {
+    short wertung = 0;
+    if (!Wertung_Nach_Familie(l, tab, c, farben[i], false, &wertung)) return;
+    if (i == 0) {
+      zw->Append(c, tab, wertung);
+    } else {
+      short bisher = nur_tabelle ? zw->Tabellen_Wertung(c) : zw->Wertung(c);
+      zw->Change(c, tab, wertung > bisher ? wertung : bisher);
+    }
+    if (filter >= 0) zw->Set_Filter_Wertung(c, filter, Filter_Wertung_Des_Stichs(l, filter));
+  }
+}
+
+void Grand_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+  static const FARBE alle[] = {Kreuz, Pik, Herz, Karo};
+  for (short i = 1; i <= l.Hand->Karten(); ++i) {
+    KARTE c = l.Hand->Get(i);
+    TABELLE tab;
+    Tabelle_Ermittlen_Grand_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    if (Blatt(c) == Bube) {
+      Grand_Bube(l, zw, c, tab, alle, 4, false, -1);
+    } else {
+      FARBE s = Farbe(c);
+      Grand_Bube(l, zw, c, tab, &s, 1, false, -1);
+    }
+  }
+}
+
+void Null_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+  for (short i = 1; i <= l.Hand->Karten(); ++i) {
+    KARTE c = l.Hand->Get(i);
+    if (l.Dran != l.Allein && Frei(l.Ff, l.Allein, static_cast<TRUMPF>(Farbe(c)))) {
+      zw->Append(c, TABELLE(), -40);
+      continue;
+    }
+    TABELLE tab;
+    Tabelle_Ermitteln_Null_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    short wertung = 0;
+    if (Wertung_Nach_Familie(l, tab, c, Farbe(c), false, &wertung)) zw->Append(c, tab, wertung);
+  }
+}
+
+void Farbspiel_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
+  for (short i = 1; i <= karten.Karten(); ++i) {
+    KARTE c = karten.Get(i);
+    TABELLE tab;
+    short filter = -1;
+    if (platz == 1)
+      Tabelle_Ermittlen_Farbspiel_MH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    else
+      Tabelle_Ermittlen_Farbspiel_HH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    short wertung = 0;
+    if (!Wertung_Nach_Familie(l, tab, c, Trumpffarbe(l.Trumpf), tab.Typ == TAB_VHBB, &wertung)) continue;
+    zw->Append(c, tab, wertung);
+    if (filter >= 0)
+      zw->Set_Filter_Wertung(c, filter, tab.Typ == TAB_VHTR ? Filter_Wertung_Des_Stichs(l, filter) : 0);
+  }
+}
+
+void Grand_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
+  for (short i = 1; i <= karten.Karten(); ++i) {
+    KARTE c = karten.Get(i);
+    TABELLE tab;
+    short filter = -1;
+    if (platz == 1)
+      Tabelle_Ermittlen_Grand_MH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    else
+      Tabelle_Ermittlen_Grand_HH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    if (Blatt(c) == Bube) {
+      const FARBE farben[] = {Kreuz, Farbe(c)};
+      Grand_Bube(l, zw, c, tab, farben, Farbe(c) == Kreuz ? 1 : 2, true, filter);
+    } else {
+      FARBE s = Farbe(c);
+      Grand_Bube(l, zw, c, tab, &s, 1, true, filter);
+    }
+  }
+}
+
+void Null_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
+  for (short i = 1; i <= karten.Karten(); ++i) {
+    KARTE c = karten.Get(i);
+    TABELLE tab;
+    if (platz == 1)
+      Tabelle_Ermittlen_Null_MH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    else
+      Tabelle_Ermittlen_Null_HH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    short wertung = 0;
+    if (Wertung_Nach_Familie(l, tab, c, Farbe(c), false, &wertung)) zw->Append(c, tab, wertung);
+  }
+}
+
+// The trick completed with card c: who takes it and its points.
+POSITION Stich_Mit(const LAGE& l, KARTE c, short* augen) {
+  STICH stich = *l.Karten->Der_Stich();
+  stich.Add_Zug(c);
+  *augen = stich.AugenImStich();
+  return Sieger(&stich, l.Ausspieler, l.Trumpf);
+}
+
+// Third in a suit game or grand: when the trick can bring the party to its
+// goal, only the cards that do so are considered.
+ARRAY_OF_KARTE Spiel_Sichern(const LAGE& l, const ARRAY_OF_KARTE& legal) {
+  bool allein = l.Dran == l.Allein;
+  short a = l.Karten->Der_Stapel()->Punkte(allein ? Alleinspieler : Gegenspieler);
+  short p = l.Karten->Der_Stich()->AugenImStich();
+  short ziel = allein ? 61 : 60;
+  if (l.Spiel->Gewinnstufe == SPIELART::Schneider || l.Spiel->Spieltyp == SPIELART::Schneider_Angesagt) ziel = 91;
+  if (p + a < ziel - 11 || a >= ziel) return legal;
+  ARRAY_OF_KARTE sichernd;
+  for (short i = 1; i <= legal.Karten(); ++i) {
+    short augen = 0;
+    POSITION sieger = Stich_Mit(l, legal.Get(i), &augen);
+    if ((sieger == l.Allein) == allein && augen + a >= ziel) sichernd.Add(legal.Get(i));
+  }
+  return sichernd.Karten() > 0 ? sichernd : legal;
+}
+
+// Third defender in null while the declarer's card wins: of the cards that
+// leave it winning, only the last in the list is considered.
+ARRAY_OF_KARTE Null_Dritter_Gegner(const LAGE& l, const ARRAY_OF_KARTE& legal) {
+  if (l.Dran == l.Allein || Sieger(l.Karten->Der_Stich(), l.Ausspieler, l.Trumpf) != l.Allein) return legal;
+  KARTE letzte = KARTENOBJEKT::Keine_Karte;
+  for (short i = 1; i <= legal.Karten(); ++i) {
+    short augen = 0;
+    if (Stich_Mit(l, legal.Get(i), &augen) == l.Allein) letzte = legal.Get(i);
+  }
+  if (letzte == KARTENOBJEKT::Keine_Karte) return legal;
+  ARRAY_OF_KARTE eine;
+  eine.Add(letzte);
+  return eine;
+}
+
+bool Lage_Bilden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
+                 POSITION allein, const FARBFREI* ff, int training, LAGE* l, ARRAY_OF_KARTE* legal) {
+  if (spiel == nullptr || karten == nullptr) {
+    Assertion_Failed();
+    return false;
+  }
+  *l = {spiel, karten, dran, ausspieler, allein, ff, training, karten->Bei_Spieler(dran), spiel->Trumpf,
+        dran == allein && !Hand_Gespielt(spiel)};
+  short platz = Platz(dran, ausspieler);
+  l->Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz), karten->Der_Stich(), spiel->Trumpf, legal);
+  return true;
+}
+
+}  // namespace
+
+void Logik_Training_Setzen(LOGIK_TRAINING training) { trainieren = training; }
+
+void ZUGWERTUNG::Leer() { anzahl_ = -1; }
+
+void ZUGWERTUNG::Append(KARTE karte, TABELLE tabelle, short wertung) {
+  if (Contains(karte) || anzahl_ + 1 >= Kapazitaet) {
+    Assertion_Failed();
+    return;
+  }
+  ZUGWERTUNG_EINTRAG& e = eintrag_[++anzahl_];
+  e = ZUGWERTUNG_EINTRAG();
+  e.Karte_ZW = karte;
+  e.Tab_ZW = tabelle;
+  e.Tab_Wertung = wertung;
+}
+
+void ZUGWERTUNG::Change(KARTE karte, TABELLE tabelle, short wertung) {
+  short i = Pos(karte);
+  if (i < 0) {
+    Assertion_Failed();
+    return;
+  }
+  eintrag_[i].Tab_ZW = tabelle;
+  eintrag_[i].Tab_Wertung = wertung;
+}
+
+void ZUGWERTUNG::Set_Filter_Wertung(KARTE karte, short filter, short wertung) {
+  short i = Pos(karte);
+  if (i < 0) {
+    Assertion_Failed();
+    return;
+  }
+  eintrag_[i].Filter_Aktiv = 1;
+  eintrag_[i].Filter_Nummer = filter;
+  eintrag_[i].Filter_Wert = wertung;
+}
+
+int ZUGWERTUNG::Contains(KARTE karte) const { return Pos(karte) >= 0; }
+
+TABELLE ZUGWERTUNG::Tabelle(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 ? eintrag_[i].Tab_ZW : TABELLE();
+}
+
+short ZUGWERTUNG::Filter(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 && eintrag_[i].Filter_Aktiv ? eintrag_[i].Filter_Nummer : -1;
+}
+
+short ZUGWERTUNG::Wertung(KARTE karte) const {
+  short i = Pos(karte);
+  if (i < 0) return 0;
+  return static_cast<short>(eintrag_[i].Tab_Wertung + (eintrag_[i].Filter_Aktiv ? eintrag_[i].Filter_Wert : 0));
+}
+
+short ZUGWERTUNG::Tabellen_Wertung(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 ? eintrag_[i].Tab_Wertung : 0;
+}
+
+int ZUGWERTUNG::has_Filter_Wertung(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 && eintrag_[i].Filter_Aktiv;
+}
+
+short ZUGWERTUNG::Filter_Wertung(KARTE karte) const {
+  short i = Pos(karte);
+  return i >= 0 && eintrag_[i].Filter_Aktiv ? eintrag_[i].Filter_Wert : 0;
+}
+
+short ZUGWERTUNG::Pos(KARTE karte) const {
+  for (short i = 0; i <= anzahl_; ++i)
+    if (eintrag_[i].Karte_ZW == karte) return i;
+  return -1;
+}
+
+const ZUGWERTUNG_EINTRAG* ZUGWERTUNG::Eintrag(short i) const { return (i >= 0 && i <= anzahl_) ? &eintrag_[i] : nullptr; }
+
+void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
+                                     POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff,
+                                     int training) {
+  zw->Leer();
+  LAGE l;
+  ARRAY_OF_KARTE legal;
+  if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, training, &l, &legal)) return;
+  if (legal.Karten() == 0) {
+    Assertion_Failed();
+    return;
+  }
+  short platz = Platz(dran, ausspieler);
+  if (Ist_Farbspiel(l.Trumpf) || Ist_Grand(l.Trumpf)) {
+    bool grand = Ist_Grand(l.Trumpf);
+    if (platz == 0) {
+      grand ? Grand_Anspiel(l, zw) : Farbspiel_Anspiel(l, zw);
+      return;
+    }
+    ARRAY_OF_KARTE karten_liste = platz == 2 ? Spiel_Sichern(l, legal) : legal;
+    grand ? Grand_Folgen(l, zw, karten_liste, platz) : Farbspiel_Folgen(l, zw, karten_liste, platz);
+  } else if (l.Trumpf == SPIELART::Null) {
+    if (platz == 0)
+      Null_Anspiel(l, zw);
+    else
+      Null_Folgen(l, zw, platz == 2 ? Null_Dritter_Gegner(l, legal) : legal, platz);
+  } else {
+    Assertion_Failed();
+  }
+}
+
+KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
+                      POSITION allein, const FARBFREI* ff) {
+  LAGE l;
+  ARRAY_OF_KARTE legal;
+  if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, 0, &l, &legal)) return KARTENOBJEKT::Keine_Karte;
+  if (legal.Karten() == 0) {
+    Assertion_Failed();
+    return l.Hand->Karten() > 0 ? l.Hand->Get(1) : KARTENOBJEKT::Keine_Karte;
+  }
+  ZUGWERTUNG zw;
+  Ausspielen_Zugwertung_Erstellen(spiel, karten, dran, ausspieler, allein, &zw, ff, 0);
+  bool null = l.Trumpf == SPIELART::Null;
+  short beste = -50;
+  KARTE wahl = KARTENOBJEKT::Keine_Karte;
+  for (short i = 1; i <= legal.Karten(); ++i) {
+    KARTE c = legal.Get(i);
+    short wert = zw.Contains(c) ? zw.Wertung(c) : -50;
+    if (null ? wert > beste : wert >= beste) {
+      beste = wert;
+      wahl = c;
+    }
+  }
+  return wahl != KARTENOBJEKT::Keine_Karte ? wahl : legal.Get(1);
+}
+
+void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
+                                    POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  TRUMPF t = spiel->Trumpf;
+  bool trumpf = Ist_Trumpf(karte, t);
+  TRUMPF farbe = Farbklasse(karte, t);
+  if (dran == allein) {
+    POSITION g1 = Sitz(allein + 1), g2 = Sitz(allein + 2);
+    if (trumpf) return Setzen(tabelle, TAB_VHTR, 0);
+    if (Frei(ff, g1, t) && Frei(ff, g2, t)) return Setzen(tabelle, TAB_VHBB, 4);
+    return Setzen(tabelle, TAB_VHBB, (Frei(ff, g1, farbe) || Frei(ff, g2, farbe)) ? 3 : 0);
+  }
+  bool allein_zweiter = allein == Sitz(ausspieler + 1);
+  if (trumpf) return Setzen(tabelle, TAB_VHTR, allein_zweiter ? 4 : 5);
+  POSITION partner = Partner(dran, allein);
+  short nummer = allein_zweiter ? 1 : 2;
+  if (Frei(ff, partner, farbe) && !Frei(ff, partner, t)) nummer = allein_zweiter ? 6 : 8;
+  if (Frei(ff, allein, farbe)) nummer = allein_zweiter ? 5 : 7;
+  Setzen(tabelle, TAB_VHBB, nummer);
+}
+
+namespace {
+
+// Whether a defender second after the declarer's lead should give points:
+// the partner, who plays last, is likely to take the trick.
+bool Schmieren(KARTE gespielt, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel, POSITION dran, POSITION allein,
+               const FARBFREI* ff, const LAGE& l) {
+  TRUMPF t = spiel->Trumpf;
+  POSITION partner = Partner(dran, allein);
+  bool partner_hat_trumpf = !Frei(ff, partner, t);
+  if (!Ist_Trumpf(gespielt, t)) {
+    TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
+    return Filter_Wertung_Des_Stichs(l, 6) > 0 || (Frei(ff, partner, farbe) && partner_hat_trumpf);
+  }
+  if (!partner_hat_trumpf) return false;
+  if (Blatt(gespielt) != Bube) return Blatt(gespielt) < Zehn;
+  const STAPEL* stapel = karten->Der_Stapel();
+  switch (Farbe(gespielt)) {
+    case Karo:
+      return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && !stapel->Elemof(KARTENOBJEKT::Pik_Bube) &&
+             !stapel->Elemof(KARTENOBJEKT::Herz_Bube);
+    case Herz:
+      return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && !stapel->Elemof(KARTENOBJEKT::Pik_Bube) &&
+             spiel->Reizwert <= 36;
+    case Pik: return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && spiel->Reizwert <= 24;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
+                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
+                                    const FARBFREI* ff) {
+  *filter = -1;
+  TRUMPF t = spiel->Trumpf;
+  KARTE gespielt = karten->Der_Stich()->Zug(STICH::Anspiel);
+  bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
+  bool trumpf = Ist_Trumpf(karte, t);
+  short r = Rolle(dran, ausspieler, allein);
+  POSITION hh = Sitz(ausspieler + 2);
+  if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
+    TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
+    short nummer = r;
+    if (r == 1 && Frei(ff, hh, farbe)) nummer = 4;
+    if (r == 2 && Frei(ff, hh, farbe) && !Frei(ff, hh, t)) nummer = 5;
+    if (r == 3 && Frei(ff, hh, farbe) && !Frei(ff, hh, t)) nummer = 6;
+    return Setzen(tabelle, TAB_MHBB, nummer);
+  }
+  if (trumpf_gespielt && trumpf) return Setzen(tabelle, TAB_MHTR, r);
+  LAGE l = {spiel, karten, dran, ausspieler, allein, ff, 0, karten->Bei_Spieler(dran), t,
+            dran == allein && !Hand_Gespielt(spiel)};
+  bool schmieren = r == 2 && Schmieren(gespielt, karten, spiel, dran, allein, ff, l);
+  Setzen(tabelle, trumpf ? TAB_VHTR : TAB_VHBB, static_cast<short>(9 + r));
+  if (!trumpf && schmieren) tabelle->Nummer = 18;
+  if (trumpf && !trumpf_gespielt && !schmieren) *filter = static_cast<short>(r - 1);
+}
+
+void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
+                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
+                                    const FARBFREI* ff) {
+  (void)ff;
+  *filter = -1;
+  TRUMPF t = spiel->Trumpf;
+  const STICH* stich = karten->Der_Stich();
+  KARTE gespielt = stich->Zug(STICH::Anspiel);
+  KARTE zweite = stich->Zug(STICH::Zweiter);
+  bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
+  bool trumpf = Ist_Trumpf(karte, t);
+  bool ist_allein = dran == allein;
+  bool partner_siegt = !ist_allein && Sieger(stich, ausspieler, t) != allein;
+  bool allein_fuehrte = ausspieler == allein;
+  bool hoch = Zehn_Oder_As(zweite);
+  if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
+    short nummer = ist_allein ? 7 : allein_fuehrte ? (partner_siegt ? 8 : (hoch ? 12 : 9)) : (partner_siegt ? 10 : 11);
+    if ((nummer == 7 || nummer == 11) && Ist_Trumpf(zweite, t)) return Setzen(tabelle, TAB_VHBB, 13);
+    return Setzen(tabelle, TAB_MHBB, nummer);
+  }
+  if (trumpf_gespielt && trumpf) {
+    short nummer = ist_allein ? 18 : allein_fuehrte ? (partner_siegt ? 19 : (hoch ? 33 : 20)) : (partner_siegt ? 21 : 22);
+    return Setzen(tabelle, TAB_MHTR, nummer);
+  }
+  bool zehn_as = Zehn_Oder_As(gespielt) || hoch;
+  if (!trumpf) return Setzen(tabelle, TAB_VHBB, ist_allein ? 13 : partner_siegt ? 14 : 15);
+  Setzen(tabelle, TAB_MHTR, ist_allein ? (zehn_as ? 16 : 13) : partner_siegt ? 14 : (zehn_as ? 15 : 17));
+}
+
+void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
+                                POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  TRUMPF t = Trumpfklasse(spiel->Trumpf);
+  if (dran == allein) return Setzen(tabelle, TAB_VHTR, 1);
+  TRUMPF farbe = Farbklasse(karte, spiel->Trumpf);
+  POSITION partner = Partner(dran, allein);
+  bool allein_zweiter = allein == Sitz(ausspieler + 1);
+  short nummer = allein_zweiter ? 2 : 3;
+  if (Frei(ff, partner, farbe) && !Frei(ff, partner, t)) nummer = allein_zweiter ? 16 : 18;
+  if (Frei(ff, allein, farbe)) nummer = allein_zweiter ? 17 : 19;
+  Setzen(tabelle, TAB_VHTR, nummer);
+}
+
+namespace {
+
+bool Grand_Folgt(KARTE karte, KARTE gespielt) {
+  if (Blatt(gespielt) == Bube) return Blatt(karte) == Bube;
+  return Blatt(karte) != Bube && Farbe(karte) == Farbe(gespielt);
+}
+
+}  // namespace
+
+void Tabelle_Ermittlen_Grand_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
+                                const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
+                                const FARBFREI* ff) {
+  (void)spiel;
+  (void)ff;
+  *filter = -1;
+  KARTE gespielt = karten->Der_Stich()->Zug(STICH::Anspiel);
+  short r = Rolle(dran, ausspieler, allein);
+  if (Grand_Folgt(karte, gespielt)) return Setzen(tabelle, TAB_MHTR, static_cast<short>(6 + r));
+  Setzen(tabelle, TAB_VHTR, static_cast<short>(12 + r));
+  if (Blatt(gespielt) != Bube && Blatt(karte) == Bube) *filter = static_cast<short>(2 + r);
+}
+
+void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
+                                POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  (void)ff;
+  const STICH* stich = karten->Der_Stich();
+  bool allein_dran = dran == allein;
+  bool partner_siegt = !allein_dran && Sieger(stich, ausspieler, spiel->Trumpf) != allein;
+  short basis = Grand_Folgt(karte, stich->Zug(STICH::Anspiel)) ? 28 : 23;
+  short nummer = allein_dran ? basis
+                 : ausspieler == allein ? static_cast<short>(basis + (partner_siegt ? 1 : 2))
+                                        : static_cast<short>(basis + (partner_siegt ? 3 : 4));
+  Setzen(tabelle, TAB_MHTR, nummer);
+}
+
+void Tabelle_Ermitteln_Null_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
+                               POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  (void)spiel;
+  if (dran == allein) return Setzen(tabelle, TAB_VHN, 6);
+  bool partner_frei = Frei(ff, Partner(dran, allein), static_cast<TRUMPF>(Farbe(karte)));
+  if (allein == Sitz(ausspieler + 1)) return Setzen(tabelle, TAB_VHN, partner_frei ? 7 : 8);
+  Setzen(tabelle, TAB_VHN, partner_frei ? 20 : 9);
+}
+
+void Tabelle_Ermittlen_Null_MH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
+                               POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  (void)spiel;
+  (void)ff;
+  short r = Rolle(dran, ausspieler, allein);
+  bool folgt = Farbe(karte) == Farbe(karten->Der_Stich()->Zug(STICH::Anspiel));
+  Setzen(tabelle, folgt ? TAB_MHN : TAB_VHN, static_cast<short>(folgt ? 3 + r : 20 + r));
+}
+
+void Tabelle_Ermittlen_Null_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
+                               POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
+  Tabelle_Ermittlen_Null_MH(tabelle, karte, karten, spiel, dran, ausspieler, allein, ff);
+}
+
+short Bewertung_BB_IchGegnerStapel(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_BB* sicht) {
+  return Summe(TAB_VHBB, nummer, karte, sicht);
+}
+short Bewertung_TR_IchGegnerStapel(short nummer, FARBE s, KARTE karte, const ARRAY_OF_FARBKARTEN_TR* sicht) {
+  (void)s;
+  return Summe(TAB_VHTR, nummer, karte, sicht);
+}
+short Bewertung_N_IchGegnerStapel(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_N* sicht) {
+  return Summe(TAB_VHN, nummer, karte, sicht);
+}
+short Bewertung_BB_IchGegnerStapelStich(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_BB* sicht) {
+  return Summe(TAB_MHBB, nummer, karte, sicht);
+}
+short Bewertung_TR_IchGegnerStapelStich(short nummer, FARBE s, KARTE karte, const ARRAY_OF_FARBKARTEN_TR* sicht) {
+  (void)s;
+  return Summe(TAB_MHTR, nummer, karte, sicht);
+}
+short Bewertung_N_IchGegnerStapelStich(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_N* sicht) {
+  return Summe(TAB_MHN, nummer, karte, sicht);
+}
+
+short Bewertung_Filter_GegnerStapelStich(short filter, KARTE gespielt, const ARRAY_OF_FARBKARTEN_BB* sicht) {
+  short l = Spalte(sicht, gespielt);
+  int summe = 0;
+  for (short i = 0; i <= sicht->Anzahl(); ++i) {
+    short j = static_cast<short>(i + 1);
+    WO wo = sicht->Get_Wo(sicht->Eintrag(i));
+    if (j == l || wo < Im_Spiel || wo > Im_Stich) continue;
+    summe += sl_tabellen.Get_Value(TAB_FILTER, filter, 0, j, static_cast<short>(wo));
+  }
+  return static_cast<short>(summe);
+}
+
+short P_Logivhbb(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, KARTE karte, short nummer, int training) {
+  return P_Logi(TAB_VHBB, sicht, hand, karte, nummer, training);
+}
+short P_Logivhbb_Abwerfen_MH(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, KARTE karte, short nummer,
+                             int training) {
+  return P_Logivhbb(sicht, hand, karte, nummer, training);
+}
+short P_Logivhbb_Abwerfen_HH(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, KARTE karte, short nummer,
+                             int training) {
+  return P_Logivhbb(sicht, hand, karte, nummer, training);
+}
+short P_Logivhn(const ARRAY_OF_FARBKARTEN_N* sicht, const EINBLATT* hand, KARTE karte, short nummer, int training) {
+  return P_Logi(TAB_VHN, sicht, hand, karte, nummer, training);
+}
+short P_Logimhbb(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, KARTE karte, short nummer, int training) {
+  return P_Logi(TAB_MHBB, sicht, hand, karte, nummer, training);
+}
+short P_Logimhn(const ARRAY_OF_FARBKARTEN_N* sicht, const EINBLATT* hand, KARTE karte, short nummer, int training) {
+  return P_Logi(TAB_MHN, sicht, hand, karte, nummer, training);
+}
+
+short P_Logimhtr(const ARRAY_OF_FARBKARTEN_TR* sicht, const EINBLATT* hand, FARBE trumpf, FARBE farbe, BLATT blatt,
+                 short nummer, int training) {
+  KARTE karte = Karte(farbe, blatt);
+  if (!training) return Summe(TAB_MHTR, nummer, karte, sicht);
+  Trainieren(TAB_MHTR, nummer, sicht, karte, trumpf, Ziel(hand, karte));
+  return 0;
+}
+
+short Logipfilter(const ARRAY_OF_FARBKARTEN_BB* sicht, const EINBLATT* hand, FARBE farbe, BLATT blatt, short filter,
+                  int training) {
+  KARTE gespielt = Karte(farbe, blatt);
+  if (!training) return Bewertung_Filter_GegnerStapelStich(filter, gespielt, sicht);
+  (void)hand;
+  Trainieren(TAB_FILTER, filter, sicht, gespielt, farbe, Zgn[1]);
+  return 0;
+}
+
+KARTE Tr_P_Karte(FARBE f, short i) {
+  static const KARTE buben[] = {KARTENOBJEKT::Karo_Bube, KARTENOBJEKT::Herz_Bube, KARTENOBJEKT::Pik_Bube,
+                                KARTENOBJEKT::Kreuz_Bube};
+  if (i >= 1 && i <= 8) return Karte(f, static_cast<BLATT>(i));
+  if (i >= 9 && i <= 12) return buben[i - 9];
+  Assertion_Failed();
+  return KARTENOBJEKT::Keine_Karte;
+}
