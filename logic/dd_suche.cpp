@@ -91,6 +91,15 @@ void DD_SUCHE::Laeufe_Setzen() {
     lauf |= 1u << b;
     for (uint32_t r = lauf; r; r &= r - 1) lauf_maske_[Niedrigstes(r)] = lauf;
   }
+  einzeln_ = 0;
+  anzahl_laeufe_ = 0;
+  for (int b = 0; b < 32; ++b) {
+    const uint32_t l = lauf_maske_[b];
+    if (l == (1u << b))
+      einzeln_ |= l;
+    else if (Niedrigstes(l) == b)
+      laeufe_[anzahl_laeufe_++] = l;
+  }
 }
 
 void DD_SUCHE::Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, int ausspieler) {
@@ -500,13 +509,13 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
 }
 
 DD_SUCHE::SCHLUESSEL DD_SUCHE::Schluessel() const {
-  SCHLUESSEL s = {{0, 0, 0}, anspieler_};
+  // Runs of one card are their own key; only the longer runs are packed.
+  SCHLUESSEL s = {{hand_[0] & einzeln_, hand_[1] & einzeln_, hand_[2] & einzeln_}, anspieler_};
   const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
-  uint32_t offen = draussen;
-  while (offen) {
-    const uint32_t lauf = lauf_maske_[Niedrigstes(offen)];
+  for (int i = 0; i < anzahl_laeufe_; ++i) {
+    const uint32_t lauf = laeufe_[i];
     const uint32_t rest = draussen & lauf;
-    offen &= ~lauf;
+    if (!rest) continue;
     const int basis = Niedrigstes(lauf);
     const uint32_t unten = ((2u << (Anzahl(rest) - 1)) - 1) << basis;
     if (rest == unten) {

@@ -131,5 +131,8 @@ class DD_SUCHE {
   std::vector<FACH> tabelle_;
   uint8_t augen_byte_[4][256];
   uint32_t lauf_maske_[32] = {};  // the run of equal cards each bit belongs to
+  uint32_t einzeln_ = 0;          // the runs of one card
+  uint32_t laeufe_[16] = {};      // the longer runs
+  int anzahl_laeufe_ = 0;
   long knoten_ = 0;
 };
