@@ -441,6 +441,10 @@ int DD_SUCHE::Kette_Unten(int k, uint32_t draussen) const {
 
 int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const {
   const uint32_t legal = Vertreter(Legale(spieler, stufe), stufe);
+  if ((legal & (legal - 1)) == 0) {  // one choice: nothing to order
+    karten[0] = Niedrigstes(legal);
+    return 1;
+  }
   const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
   int wert[10];
   int n = 0;
