@@ -1,0 +1,68 @@
+#include "flow/stichproben_player.h"
+
+#include "flow/oberflaeche.h"
+#include "flow/welotisch.h"
+
+namespace {
+
+// The cards laid away (or, in a hand game, the widow) lie first on the
+// declarer's pile.
+constexpr short Welo_Im_Stapel = 2;
+
+void Stapel_Lesen(const STAPEL* stapel, STICHPROBEN_SICHT* s) {
+  for (short i = Welo_Im_Stapel + 1; i <= stapel->Karten(Alleinspieler); ++i)
+    s->Gespielt[s->Anzahl_Gespielt++] = stapel->Get(Alleinspieler, i);
+  for (short i = 1; i <= stapel->Karten(Gegenspieler); ++i)
+    s->Gespielt[s->Anzahl_Gespielt++] = stapel->Get(Gegenspieler, i);
+  short welo_augen = 0;
+  for (short i = 1; i <= Welo_Im_Stapel && i <= stapel->Karten(Alleinspieler); ++i)
+    welo_augen = static_cast<short>(welo_augen + Augen(stapel->Get(Alleinspieler, i)));
+  s->Augen[Alleinspieler] = static_cast<short>(stapel->Punkte(Alleinspieler) - welo_augen);
+  s->Augen[Gegenspieler] = stapel->Punkte(Gegenspieler);
+  for (short i = 1; i <= stapel->Stiche(); ++i) ++s->Stiche[stapel->Stich(i)];
+}
+
+}  // namespace
+
+STICHPROBEN_SICHT Stichproben_Sicht(POSITION pos, const FARBFREI* frei) {
+  const WELOTISCH* tisch = WELOTISCH::Get_Single();
+  const SPIELKARTEN* karten = tisch->Spielkarten();
+  const SPIELSTRUCT* spiel = tisch->Spielstruct();
+  STICHPROBEN_SICHT s;
+  s.Trumpf = spiel->Trumpf;
+  s.Typ = spiel->Spieltyp;
+  s.Alleinspieler = tisch->Allein();
+  s.Ich = pos;
+  const EINBLATT* hand = karten->Bei_Spieler(pos);
+  for (short i = 1; i <= hand->Karten(); ++i) s.Blatt.Add(hand->Get(i));
+  s.Stich = *karten->Der_Stich();
+  s.Ausspieler = tisch->Ausspieler();
+  const STAPEL* stapel = karten->Der_Stapel();
+  Stapel_Lesen(stapel, &s);
+  if (pos == s.Alleinspieler && s.Typ < SPIELART::Hand)
+    for (short i = 0; i < Welo_Im_Stapel; ++i) s.Welo.Karte[i] = stapel->Get(Alleinspieler, static_cast<short>(i + 1));
+  for (int p = 0; p < 3; ++p)
+    for (int f = 0; f < 6; ++f) s.Frei[p][f] = frei->Frei_Flags[p][f];
+  return s;
+}
+
+short STICHPROBEN_PLAYER::Karte_Auswaehlen() {
+  // The logic's card breaks ties, so that a game already won or lost in
+  // every sample is still played sensibly.
+  const short logik_platz = COMPI_PLAYER::Karte_Auswaehlen();
+  if (Oberflaeche().Abbruch) return logik_platz;
+  const POSITION pos = Position();
+  const EINBLATT* hand = WELOTISCH::Get_Single()->Spielkarten()->Bei_Spieler(pos);
+  const KARTE logik_karte = hand->Get(logik_platz);
+  KARTE karten[10];
+  short werte[10];
+  const STICHPROBEN_SICHT sicht = Stichproben_Sicht(pos, Farbfrei_Info());
+  const short n = sicht.Blatt.Karten() == 1 ? 0 : Bewertung_.Karten_Bewerten(sicht, Stichproben, karten, werte);
+  if (n < 1) return logik_platz;
+  short beste = 0;
+  for (short i = 0; i < n; ++i) {
+    if (werte[i] > werte[beste]) beste = i;
+    if (karten[i] == logik_karte && werte[i] >= werte[beste]) beste = i;
+  }
+  return hand->Pos(karten[beste]);
+}

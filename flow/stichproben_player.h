@@ -1,0 +1,25 @@
+// A computer seat whose card play comes from sampling over the hidden cards:
+// the unseen cards are dealt at random as the seat's knowledge allows, each
+// sample is solved open, and the card that reaches the side's aim in the most
+// samples is played. Bidding, the widow and the declaration stay the table
+// logic's, so that a match against the logic seat differs in card play only.
+#pragma once
+
+#include "flow/compi_player.h"
+#include "logic/stichproben.h"
+
+class STICHPROBEN_PLAYER : public COMPI_PLAYER {
+ public:
+  explicit STICHPROBEN_PLAYER(short stichproben = 20) : Stichproben(stichproben) {}
+
+  short Karte_Auswaehlen() override;
+
+  short Stichproben;
+
+ private:
+  STICHPROBEN Bewertung_;
+};
+
+// What the seat at pos may know now, taken from the table and its void record.
+// The widow is known to the declarer who took it up (the cards he laid away).
+STICHPROBEN_SICHT Stichproben_Sicht(POSITION pos, const FARBFREI* frei);
