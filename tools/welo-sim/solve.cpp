@@ -35,48 +35,11 @@ ZIEL Ziel_Des_Spiels(short trumpf, short typ) {
   return z;
 }
 
-// The position after the discard (or, in a hand game, with the widow on the
-// declarer's pile), Vorhand to lead.
-DD_STELLUNG Anfangsstellung(const SPIELPROTOKOLL& p) {
-  DD_STELLUNG d;
-  d.Trumpf = static_cast<SPIELART::TRUMPF>(p.Trumpf);
-  d.Alleinspieler = p.Allein;
-  d.Ausspieler = Vorhand;
-  const KARTE* weg = p.Hand ? p.Welo : p.Gedrueckt;
-  for (short s = 0; s < 3; ++s) {
-    for (KARTE k : p.Blatt[s])
-      if (s != p.Allein || (k != weg[0] && k != weg[1])) d.Blatt[s].Add(k);
-    if (s == p.Allein && !p.Hand)
-      for (KARTE k : p.Welo)
-        if (k != weg[0] && k != weg[1]) d.Blatt[s].Add(k);
-  }
-  d.Augen[Alleinspieler] = static_cast<short>(Augen(weg[0]) + Augen(weg[1]));
-  return d;
-}
-
 ARRAY_OF_KARTE Ohne(const ARRAY_OF_KARTE& blatt, KARTE karte) {
   ARRAY_OF_KARTE rest;
   for (short i = 1; i <= blatt.Karten(); ++i)
     if (blatt.Get(i) != karte) rest.Add(blatt.Get(i));
   return rest;
-}
-
-// Plays a card of the seat to move; a full trick goes to its winner's side.
-void Ziehen(DD_STELLUNG* d, KARTE karte) {
-  const POSITION am_zug = static_cast<POSITION>((d->Ausspieler + d->Stich.KartenImStich()) % 3);
-  d->Blatt[am_zug] = Ohne(d->Blatt[am_zug], karte);
-  d->Stich.Add_Zug(karte);
-  if (d->Stich.KartenImStich() < 3) return;
-  const KARTE sieger_karte = d->Stich.Stich(d->Trumpf);
-  POSITION sieger = d->Ausspieler;
-  for (short i = 0; i < 3; ++i)
-    if (d->Stich.Zug(static_cast<STICH::SPOSITION>(i)) == sieger_karte)
-      sieger = static_cast<POSITION>((d->Ausspieler + i) % 3);
-  const PARTEI partei = sieger == d->Alleinspieler ? Alleinspieler : Gegenspieler;
-  d->Augen[partei] = static_cast<short>(d->Augen[partei] + d->Stich.AugenImStich());
-  ++d->Stiche[partei];
-  d->Stich.Leer();
-  d->Ausspieler = sieger;
 }
 
 const char* Wahr(bool b) { return b ? "true" : "false"; }
@@ -130,9 +93,46 @@ bool Karte_Analysieren(DOPPELDUMMY* loeser, const DD_STELLUNG& d, const ZIEL& z,
 
 }  // namespace
 
+// The position after the discard (or, in a hand game, with the widow on the
+// declarer's pile), Vorhand to lead.
+DD_STELLUNG Analyse_Anfangsstellung(const SPIELPROTOKOLL& p) {
+  DD_STELLUNG d;
+  d.Trumpf = static_cast<SPIELART::TRUMPF>(p.Trumpf);
+  d.Alleinspieler = p.Allein;
+  d.Ausspieler = Vorhand;
+  const KARTE* weg = p.Hand ? p.Welo : p.Gedrueckt;
+  for (short s = 0; s < 3; ++s) {
+    for (KARTE k : p.Blatt[s])
+      if (s != p.Allein || (k != weg[0] && k != weg[1])) d.Blatt[s].Add(k);
+    if (s == p.Allein && !p.Hand)
+      for (KARTE k : p.Welo)
+        if (k != weg[0] && k != weg[1]) d.Blatt[s].Add(k);
+  }
+  d.Augen[Alleinspieler] = static_cast<short>(Augen(weg[0]) + Augen(weg[1]));
+  return d;
+}
+
+// Plays a card of the seat to move; a full trick goes to its winner's side.
+void Analyse_Ziehen(DD_STELLUNG* d, KARTE karte) {
+  const POSITION am_zug = static_cast<POSITION>((d->Ausspieler + d->Stich.KartenImStich()) % 3);
+  d->Blatt[am_zug] = Ohne(d->Blatt[am_zug], karte);
+  d->Stich.Add_Zug(karte);
+  if (d->Stich.KartenImStich() < 3) return;
+  const KARTE sieger_karte = d->Stich.Stich(d->Trumpf);
+  POSITION sieger = d->Ausspieler;
+  for (short i = 0; i < 3; ++i)
+    if (d->Stich.Zug(static_cast<STICH::SPOSITION>(i)) == sieger_karte)
+      sieger = static_cast<POSITION>((d->Ausspieler + i) % 3);
+  const PARTEI partei = sieger == d->Alleinspieler ? Alleinspieler : Gegenspieler;
+  d->Augen[partei] = static_cast<short>(d->Augen[partei] + d->Stich.AugenImStich());
+  ++d->Stiche[partei];
+  d->Stich.Leer();
+  d->Ausspieler = sieger;
+}
+
 std::string Analyse_Zeile(long zeile, const SPIELPROTOKOLL& p, int verloren, DOPPELDUMMY* loeser) {
   const ZIEL z = Ziel_Des_Spiels(p.Trumpf, p.Typ);
-  DD_STELLUNG d = Anfangsstellung(p);
+  DD_STELLUNG d = Analyse_Anfangsstellung(p);
   std::ostringstream aus;
   long wende = -1;
   bool vorher = Gewinnbar(loeser, d, z);
@@ -145,7 +145,7 @@ std::string Analyse_Zeile(long zeile, const SPIELPROTOKOLL& p, int verloren, DOP
     const bool jetzt = Karte_Analysieren(loeser, d, z, p.Karten[i], aus);
     if (wende < 0 && i > 0 && jetzt != vorher) wende = i - 1;
     vorher = jetzt;
-    Ziehen(&d, p.Karten[i]);
+    Analyse_Ziehen(&d, p.Karten[i]);
   }
   if (wende < 0 && p.Kartenzahl > 0 && Erreicht_Am_Ende(d, z) != vorher) wende = p.Kartenzahl - 1;
   aus << (p.Kartenzahl ? "]" : "") << "],\"turn\":";
