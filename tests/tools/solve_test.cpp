@@ -38,6 +38,28 @@ SPIELPROTOKOLL Schwarz_Grand() {
   return p;
 }
 
+// A null from the hand by Vorhand with the lowest cards of every suit: no
+// defence can hand him a trick.
+SPIELPROTOKOLL Sicherer_Null() {
+  SPIELPROTOKOLL p;
+  const int vorhand[10] = {11, 12, 13, 21, 22, 23, 31, 32, 33, 41};
+  const int mittelhand[10] = {17, 14, 27, 24, 37, 34, 42, 43, 47, 44};
+  const int hinterhand[10] = {15, 16, 18, 25, 26, 28, 35, 36, 38, 45};
+  for (int i = 0; i < 10; ++i) {
+    p.Blatt[Vorhand][i] = static_cast<KARTE>(vorhand[i]);
+    p.Blatt[Mittelhand][i] = static_cast<KARTE>(mittelhand[i]);
+    p.Blatt[Hinterhand][i] = static_cast<KARTE>(hinterhand[i]);
+  }
+  p.Welo[0] = KARTENOBJEKT::Karo_Koenig;
+  p.Welo[1] = KARTENOBJEKT::Karo_As;
+  p.Reizwert = 18;
+  p.Allein = Vorhand;
+  p.Hand = 1;
+  p.Trumpf = SPIELART::Null;
+  p.Typ = SPIELART::Hand;
+  return p;
+}
+
 // The record played out: the given first cards, then every seat its first
 // legal card.
 SPIELPROTOKOLL Ausgespielt(SPIELPROTOKOLL p, const std::vector<int>& anfang) {
@@ -84,6 +106,22 @@ TEST(Solve, WerAllesHatGewinntUndVerliertNichts) {
         EXPECT_EQ(karte.Feld("cost")->Ganzzahl, 0) << s;
         EXPECT_EQ(karte.Feld("value")->Ganzzahl, 120) << s;
       }
+    }
+}
+
+TEST(Solve, ImNullZaehlenDieStiche) {
+  int status = -1;
+  const JSON_WERT w = Analyse(Ausgespielt(Sicherer_Null(), {}), &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(w.Feld("unit")->Zeichen, "tricks");
+  EXPECT_TRUE(w.Feld("could_win")->Wahr);
+  EXPECT_TRUE(w.Feld("won")->Wahr);
+  EXPECT_EQ(w.Feld("turn")->Art, JSON_WERT::Null);
+  for (const JSON_WERT& stich : w.Feld("tricks")->Elemente)
+    for (const JSON_WERT& karte : stich.Elemente) {
+      EXPECT_EQ(karte.Feld("value")->Ganzzahl, 0);
+      EXPECT_EQ(karte.Feld("cost")->Ganzzahl, 0);
+      EXPECT_TRUE(karte.Feld("winnable")->Wahr);
     }
 }
 
