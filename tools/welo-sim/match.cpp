@@ -261,7 +261,8 @@ namespace {
 const char* const Match_Aufruf =
     "Aufruf: welo-sim match --deals N [--from K] [--seed S] [--a ART] [--b ART] [--samples N]\n"
     "                      [--logic NAME] [--data VERZEICHNIS] [--rules neu|alt] [--detail DATEI]\n"
-    "        welo-sim match --merge DATEI...   (ART: logic, random, sampling)\n";
+    "        welo-sim match [--a ART --b ART --samples N] --merge DATEI...\n"
+    "        (ART: logic, random, sampling)\n";
 
 // Sums the per-deal lines of split runs; the kinds are given as in the runs.
 int Zusammenfuehren(const MATCH_OPTIONEN& o, const std::vector<std::string>& dateien, std::ostream& aus,
