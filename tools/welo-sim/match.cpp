@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "flow/compi_player.h"
@@ -268,6 +269,7 @@ const char* const Match_Aufruf =
 int Zusammenfuehren(const MATCH_OPTIONEN& o, const std::vector<std::string>& dateien, std::ostream& aus,
                     std::ostream& fehler) {
   std::vector<MATCH_VERTEILUNG> v;
+  std::set<long> gesehen;
   for (const std::string& name : dateien) {
     std::ifstream datei(name, std::ios::binary);
     if (!datei) {
@@ -280,6 +282,12 @@ int Zusammenfuehren(const MATCH_OPTIONEN& o, const std::vector<std::string>& dat
       MATCH_VERTEILUNG d;
       if (!Verteilung_Lesen(zeile, &d, &grund)) {
         fehler << "welo-sim: " << name << ", Zeile " << nummer << ": " << grund << "\n";
+        return 2;
+      }
+      // Overlapping runs would count a deal twice.
+      if (!gesehen.insert(d.Nummer).second) {
+        fehler << "welo-sim: " << name << ", Zeile " << nummer << ": die Verteilung " << d.Nummer
+               << " kommt doppelt vor\n";
         return 2;
       }
       v.push_back(d);
