@@ -10,6 +10,7 @@
 #include "flow/wiedergabe.h"
 #include "logic/doppeldummy.h"
 #include "tools/welo-sim/befehle.h"
+#include "tools/welo-sim/play.h"
 #include "tools/welo-sim/solve.h"
 
 namespace {
@@ -160,6 +161,51 @@ TEST(Solve, KaputteUndEingepassteZeilenWieBeimReplay) {
   EXPECT_EQ(analyse.str(), nachgespielt.str());
   EXPECT_NE(analyse.str().find("\"line\":1,\"ok\":false"), std::string::npos) << analyse.str();
   EXPECT_NE(analyse.str().find("\"line\":3,\"ok\":true,\"passed\":true"), std::string::npos) << analyse.str();
+}
+
+#ifdef WELO_SANITIZE_TESTS
+constexpr long Gespielte_Spiele = 2;
+#else
+constexpr long Gespielte_Spiele = 5;
+#endif
+
+// Along a played game the open value moves only by what each card cost: the
+// declarer's result is the value at the start, less his costs, plus the
+// defenders'.
+TEST(Solve, DieKostenErklaerenDasErgebnis) {
+  std::string grund;
+  ASSERT_TRUE(Play_Daten_Laden(WELO_DATEN, "Standard", &grund)) << grund;
+  PLAY_OPTIONEN o;
+  o.Spiele = Gespielte_Spiele;
+  o.Seed = 9;
+  PLAY_ZAEHLUNG z;
+  std::ostringstream protokolle;
+  Spiele_Spielen(o, &z, &protokolle);
+  std::istringstream ein(protokolle.str()), nachspielen(protokolle.str());
+  std::ostringstream ergebnisse;
+  ASSERT_EQ(Protokolle_Nachspielen(nachspielen, ergebnisse), 0);
+  std::istringstream ergebnis_zeilen(ergebnisse.str());
+  long geprueft = 0;
+  for (std::string zeile, ergebnis_zeile; std::getline(ein, zeile) && std::getline(ergebnis_zeilen, ergebnis_zeile);) {
+    SPIELPROTOKOLL p;
+    JSON_WERT ergebnis;
+    ASSERT_TRUE(Protokoll_Lesen(zeile, &p, &grund) && Json_Lesen(ergebnis_zeile, &ergebnis, &grund)) << grund;
+    if (p.Reizwert == 0 || p.Kartenzahl < 30) continue;
+    int status = -1;
+    const JSON_WERT w = Analyse(p, &status);
+    const bool null = w.Feld("unit")->Zeichen == "tricks";
+    long wert = Karte_Bei(w, 0, 0).Feld("best_value")->Ganzzahl;
+    for (const JSON_WERT& stich : w.Feld("tricks")->Elemente)
+      for (const JSON_WERT& karte : stich.Elemente) {
+        const long kosten = karte.Feld("cost")->Ganzzahl;
+        EXPECT_GE(kosten, 0);
+        const bool allein = karte.Feld("seat")->Zeichen == Protokoll_Sitzname(p.Allein);
+        wert += (allein != null) ? -kosten : kosten;
+      }
+    EXPECT_EQ(wert, ergebnis.Feld(null ? "stiche_allein" : "augen_allein")->Ganzzahl) << zeile;
+    ++geprueft;
+  }
+  EXPECT_GT(geprueft, 0);
 }
 
 TEST(Solve, UnlesbareDateiIstStatusZwei) {
