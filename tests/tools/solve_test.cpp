@@ -163,11 +163,7 @@ TEST(Solve, KaputteUndEingepassteZeilenWieBeimReplay) {
   EXPECT_NE(analyse.str().find("\"line\":3,\"ok\":true,\"passed\":true"), std::string::npos) << analyse.str();
 }
 
-#ifdef WELO_SANITIZE_TESTS
-constexpr long Gespielte_Spiele = 2;
-#else
 constexpr long Gespielte_Spiele = 5;
-#endif
 
 // Along a played game the open value moves only by what each card cost: the
 // declarer's result is the value at the start, less his costs, plus the
