@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 SYSCON sysCON;
@@ -69,6 +70,21 @@ bool Modus_Anwenden(QPainter* p) {
 }
 
 bool Hintergrund_Gefuellt() { return sysCON.Modus != 2 && sysCON.Modus != 4; }
+
+// A shape of brush and outline meets the picture once: under exclusive-or
+// the pixels where outline and fill overlap would otherwise cancel out.
+void Einmal_Zeichnen(QPainter* p, const std::function<void(QPainter*)>& form) {
+  if (sysCON.Modus != 3) {
+    form(p);
+    return;
+  }
+  QImage ebene(sysCON.Ziel->size(), QImage::Format_ARGB32_Premultiplied);
+  ebene.fill(Qt::transparent);
+  QPainter maler(&ebene);
+  form(&maler);
+  maler.end();
+  p->drawImage(0, 0, ebene);
+}
 
 // A line from its start up to, not including, its end point. Thin solid
 // lines are stepped here, so that the end is left out in every direction.
@@ -323,9 +339,11 @@ void Draw_Box(short x, short y, short b, short h) {
   if (b > 0 && h > 0 && Modus_Anwenden(p)) {
     const QColor farbe = sysFarbe(sysCON.Fuellfarbe, sysCON.Fuell_RGB);
     const QRect flaeche(x, Y(y), b, h);
-    if (sysCON.Fuellstil == 2 && Hintergrund_Gefuellt()) p->fillRect(flaeche, Qt::white);
-    if (sysCON.Fuellstil == 1 || sysCON.Fuellstil == 2) p->fillRect(flaeche, Pinsel(farbe));
-    Rahmen(p, farbe, x, y, b, h);
+    Einmal_Zeichnen(p, [&](QPainter* m) {
+      if (sysCON.Fuellstil == 2 && Hintergrund_Gefuellt()) m->fillRect(flaeche, Qt::white);
+      if (sysCON.Fuellstil == 1 || sysCON.Fuellstil == 2) m->fillRect(flaeche, Pinsel(farbe));
+      Rahmen(m, farbe, x, y, b, h);
+    });
   }
   Geraet_Zuruecksetzen(p);
 }
@@ -337,9 +355,11 @@ static void Rund(bool gefuellt, short x, short y, short b, short h) {
     const QColor farbe = gefuellt ? sysFarbe(sysCON.Fuellfarbe, sysCON.Fuell_RGB)
                                   : sysFarbe(sysCON.Linienfarbe, sysCON.Linie_RGB);
     const double radius = (b < h ? b : h) / 2.0;
-    p->setPen(Stift(farbe));
-    p->setBrush(gefuellt ? Pinsel(farbe) : QBrush(Qt::NoBrush));
-    p->drawRoundedRect(QRectF(x, Y(y), b - 1, h - 1), radius, radius);
+    Einmal_Zeichnen(p, [&](QPainter* m) {
+      m->setPen(Stift(farbe));
+      m->setBrush(gefuellt ? Pinsel(farbe) : QBrush(Qt::NoBrush));
+      m->drawRoundedRect(QRectF(x, Y(y), b - 1, h - 1), radius, radius);
+    });
   }
   Geraet_Zuruecksetzen(p);
 }

@@ -127,6 +127,29 @@ TEST_F(Zeichnen, ExclusiveOrTwiceRestores) {
   EXPECT_EQ(P(4, 3), WEISS);
 }
 
+// Exclusive-or meets every pixel of a box once, outline included, so
+// drawing the same box twice leaves no trace.
+TEST_F(Zeichnen, ExclusiveOrBoxCoversEveryPixelOnce) {
+  Malen([] {
+    Set_Mode(3);
+    Fill_Color(12);
+    Draw_Box(10, 10, 6, 5);
+    Draw_RBox(40, 10, 20, 10);
+  });
+  EXPECT_EQ(P(10, 10), 0xFFFF00);
+  EXPECT_EQ(P(15, 14), 0xFFFF00);
+  EXPECT_EQ(P(12, 12), 0xFFFF00);
+  EXPECT_EQ(Gefaerbt(5, 5, 20, 20), 30);
+  EXPECT_EQ(P(50, 10), 0xFFFF00);  // the rounded box's top edge
+  EXPECT_EQ(P(50, 15), 0xFFFF00);
+  Malen([] {
+    Draw_Box(10, 10, 6, 5);
+    Draw_RBox(40, 10, 20, 10);
+    Set_Mode(1);
+  });
+  EXPECT_EQ(Gefaerbt(0, 0, 200, 150), 0);
+}
+
 TEST_F(Zeichnen, UnknownModeDrawsNothing) {
   Malen([] {
     Set_Mode(7);
