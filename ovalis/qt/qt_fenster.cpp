@@ -529,6 +529,7 @@ static unsigned long Qt_Zeichen(const QKeyEvent* e) {
     case Qt::Key_Backspace:
       return 0x08;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // the toolkit's name for Tab typed with Shift
       return 0x09;
     case Qt::Key_Escape:
       return 0x1B;
