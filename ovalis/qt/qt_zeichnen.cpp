@@ -256,12 +256,13 @@ void Text(short x, short y, const char* text) {
   if (sysCON.Text_V == 2) dy = -m.descent();
   p->translate(x + 2, Y(y) + 1);
   p->rotate(-FontData.Escapement / 10.0);
-  if (Modus_Anwenden(p)) {
-    if (Hintergrund_Gefuellt()) p->fillRect(QRect(dx, dy - m.ascent(), breite, m.height()), Qt::white);
-    p->setFont(f);
-    p->setPen(sysFarbe(sysCON.Textfarbe, sysCON.Text_RGB));
-    p->drawText(QPoint(dx, dy), t);
-  }
+  // The raster operation acts on lines and areas only; for text the mode
+  // only says whether the background is filled.
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (Hintergrund_Gefuellt()) p->fillRect(QRect(dx, dy - m.ascent(), breite, m.height()), Qt::white);
+  p->setFont(f);
+  p->setPen(sysFarbe(sysCON.Textfarbe, sysCON.Text_RGB));
+  p->drawText(QPoint(dx, dy), t);
   Geraet_Zuruecksetzen(p);
 }
 

@@ -251,6 +251,41 @@ TEST_F(Zeichnen, TextSitsAtItsAlignmentPoint) {
   EXPECT_EQ(Gefaerbt(153, 70, 40, 30), 0);
 }
 
+// The drawing mode decides only whether the text background is filled: the
+// letters themselves are always in the text colour.
+TEST_F(Zeichnen, TextKeepsItsColourInEveryDrawingMode) {
+  struct FALL {
+    short modus;
+    bool hintergrund;  // the background box is filled white
+  };
+  for (const FALL f : {FALL{1, true}, FALL{2, false}, FALL{3, true}, FALL{4, false}, FALL{7, true}}) {
+    short tb = 0, th = 0;
+    Malen([&] {
+      Fill_Color(2);
+      Draw_Box(0, 0, 200, 150);
+      Text_Set_Font(FONT_COURIER);
+      Text_Height(12);
+      Text_Alignment(0, 1);
+      Text_Color(0);
+      Set_Mode(f.modus);
+      Text(40, 40, "MMMM");
+      Text_Get_Dimension("MMMM", &tb, &th);
+      Set_Mode(1);
+      Text_Alignment(0, 0);
+    });
+    int schwarz = 0, weiss = 0;
+    for (short y = 41; y < 41 + th; ++y) {
+      for (short x = 42; x < 42 + tb; ++x) {
+        schwarz += P(x, y) == SCHWARZ;
+        weiss += P(x, y) == WEISS;
+      }
+    }
+    EXPECT_GT(schwarz, 20) << "mode " << f.modus;
+    EXPECT_EQ(weiss > 0, f.hintergrund) << "mode " << f.modus;
+    EXPECT_EQ(P(30, 30), 0x008000) << "mode " << f.modus;
+  }
+}
+
 TEST_F(Zeichnen, TimesTextMovesThreePixelsLeft) {
   auto links = [this](sys_FONT font) {
     Malen([font] {
