@@ -359,7 +359,7 @@ static void Rund(bool gefuellt, short x, short y, short b, short h) {
     Einmal_Zeichnen(p, [&](QPainter* m) {
       m->setPen(Stift(farbe));
       m->setBrush(gefuellt ? Pinsel(farbe) : QBrush(Qt::NoBrush));
-      m->drawRoundedRect(QRectF(x, Y(y), b - 1, h - 1), radius, radius);
+      m->drawRoundedRect(QRectF(x + 0.5, Y(y) + 0.5, b - 1, h - 1), radius, radius);
     });
   }
   Geraet_Zuruecksetzen(p);

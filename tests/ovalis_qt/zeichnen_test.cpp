@@ -97,6 +97,19 @@ TEST_F(Zeichnen, RoundedFrameHasHalfCircleEnds) {
   EXPECT_EQ(P(30, 10), SCHWARZ); // the top edge
   EXPECT_EQ(P(10, 15), SCHWARZ); // the leftmost point of the half circle
   EXPECT_EQ(Gefaerbt(50, 5, 10, 20), 0);
+  EXPECT_EQ(P(30, 19), SCHWARZ); // the bottom edge is the last row inside
+  EXPECT_EQ(P(49, 14), SCHWARZ); // the rightmost point of the other half circle
+  EXPECT_EQ(Gefaerbt(0, 20, 60, 5), 0);
+  Malen([] {
+    Fill_Color(0);
+    Draw_RBox(10, 30, 40, 10);
+  });
+  EXPECT_EQ(P(10, 35), SCHWARZ);
+  EXPECT_EQ(P(49, 35), SCHWARZ);
+  EXPECT_EQ(P(30, 39), SCHWARZ);
+  EXPECT_EQ(P(30, 30), SCHWARZ);
+  EXPECT_EQ(Gefaerbt(50, 25, 10, 20), 0);
+  EXPECT_EQ(Gefaerbt(0, 40, 60, 5), 0);
 }
 
 TEST_F(Zeichnen, RgbFillAndPaletteEntries) {
