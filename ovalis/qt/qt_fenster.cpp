@@ -605,6 +605,7 @@ void OVALIS_WIDGET::Slider_Anlegen(bool vertikal, bool horizontal) {
     slider->setRange(1, 1000);
     slider->setTracking(false);
     QObject::connect(slider, &QScrollBar::actionTriggered, [this, v](int aktion) { Slider_Aktion(v, aktion); });
+    QObject::connect(slider, &QScrollBar::sliderMoved, [this, v](int position) { Slider_Gezogen(v, position); });
     QObject::connect(slider, &QScrollBar::sliderReleased, [this, v]() { Slider_Losgelassen(v); });
     slider->show();
   };
@@ -648,14 +649,22 @@ void OVALIS_WIDGET::Slider_Aktion(bool vertikal, int aktion) {
       r.X = 1000;
       break;
     case QAbstractSlider::SliderMove:
-      r.Wert = -2;
-      r.X = slider->sliderPosition();
-      sysEreignis_Anfuegen(r);
+      // The toolkit's move after a release: the thumb waits for the game.
+      slider->setSliderPosition(slider->value());
       return;
     default:
       return;
   }
   slider->setSliderPosition(slider->value());
+  sysEreignis_Anfuegen(r);
+}
+
+// Without tracking the toolkit reports a dragged thumb only as moved.
+void OVALIS_WIDGET::Slider_Gezogen(bool vertikal, int position) {
+  ROHEREIGNIS r = Roh(R_SLIDER, Slot);
+  r.Knoepfe = vertikal ? 1 : 0;
+  r.Wert = -2;
+  r.X = position;
   sysEreignis_Anfuegen(r);
 }
 
