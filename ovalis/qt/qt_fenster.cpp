@@ -493,12 +493,22 @@ void OVALIS_WIDGET::Maus(ROH_ART art, QMouseEvent* e) {
   sysEreignis_Anfuegen(r);
 }
 
+// Presses and releases of other buttons (side buttons) are no input of the layer.
+static bool Layer_Knopf(const QMouseEvent* e) {
+  return e->button() == Qt::LeftButton || e->button() == Qt::RightButton || e->button() == Qt::MiddleButton;
+}
+
 void OVALIS_WIDGET::mousePressEvent(QMouseEvent* e) {
+  if (!Layer_Knopf(e)) return;
   if (!isActiveWindow()) WindowInfo[Slot].Aktivierungsklick = 1;
   Maus(R_MAUS_DRUCK, e);
 }
-void OVALIS_WIDGET::mouseDoubleClickEvent(QMouseEvent* e) { Maus(R_MAUS_DOPPEL, e); }
-void OVALIS_WIDGET::mouseReleaseEvent(QMouseEvent* e) { Maus(R_MAUS_LOS, e); }
+void OVALIS_WIDGET::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (Layer_Knopf(e)) Maus(R_MAUS_DOPPEL, e);
+}
+void OVALIS_WIDGET::mouseReleaseEvent(QMouseEvent* e) {
+  if (Layer_Knopf(e)) Maus(R_MAUS_LOS, e);
+}
 void OVALIS_WIDGET::mouseMoveEvent(QMouseEvent* e) { Maus(R_MAUS_BEWEGT, e); }
 
 static int Qt_Taste(int key) {

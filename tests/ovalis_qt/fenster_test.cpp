@@ -255,6 +255,26 @@ TEST_F(Fenster_, RealPressBelowTheInfoBarIsShiftedAndAPressInItSendsNothing) {
   EXPECT_EQ(m[0][5], 12);
 }
 
+// Only the left, right and middle buttons are mouse buttons of the layer.
+TEST_F(Fenster_, SideButtonsSendNothing) {
+  const short w = Fenster();
+  WindowInfo[w].Widget->activateWindow();
+  Ruhe();
+  OVALIS_WIDGET* widget = WindowInfo[w].Widget;
+  const QPointF p(20, Fenster_Info_Hoehe() + 12);
+  for (Qt::MouseButton knopf : {Qt::BackButton, Qt::ForwardButton, Qt::RightButton}) {
+    QMouseEvent e(QEvent::MouseButtonPress, p, widget->mapToGlobal(p), knopf, knopf, Qt::NoModifier);
+    QApplication::sendEvent(widget, &e);
+    QMouseEvent l(QEvent::MouseButtonRelease, p, widget->mapToGlobal(p), knopf, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &l);
+  }
+  Ovalis_Abarbeiten();
+  if (!widget->isActiveWindow()) GTEST_SKIP() << "the platform did not activate the window";
+  const auto m = Nachrichten(MSG_MAUS);
+  ASSERT_EQ(m.size(), 1u);  // the right button's press
+  EXPECT_EQ(m[0][5], 12);
+}
+
 TEST_F(Fenster_, ActivatingClickIsSwallowed) {
   const short w = Fenster();
   WindowInfo[w].Aktivierungsklick = 1;
