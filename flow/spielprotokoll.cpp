@@ -167,6 +167,16 @@ int Protokoll_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::st
   return 1;
 }
 
+int Protokoll_Verteilung_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::string* fehler) {
+  JSON_WERT wurzel;
+  if (!Json_Lesen(zeile, &wurzel, fehler)) return 0;
+  if (wurzel.Art != JSON_WERT::Objekt) return Fehler(fehler, "die Zeile ist kein JSON-Objekt");
+  SPIELPROTOKOLL p;
+  if (!Verteilung_Lesen(wurzel, &p, fehler)) return 0;
+  *protokoll = p;
+  return 1;
+}
+
 std::string Protokoll_Zeile(const SPIELPROTOKOLL& p) {
   std::string aus = "{\"deal\":{";
   for (int s = 0; s < 3; ++s) {

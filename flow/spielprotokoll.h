@@ -29,6 +29,10 @@ struct SPIELPROTOKOLL {
 // ranges); whether the cards were legal moves is the replay's to check.
 int Protokoll_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::string* fehler);
 
+// Reads only the deal of a line (every other key is ignored, and need not be
+// there): what "welo-sim play --deals" takes from a file of records.
+int Protokoll_Verteilung_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::string* fehler);
+
 // The line of a record (without the line end), keys in the documented order.
 std::string Protokoll_Zeile(const SPIELPROTOKOLL& protokoll);
 
