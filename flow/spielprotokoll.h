@@ -18,6 +18,10 @@ struct SPIELPROTOKOLL {
   short Typ = 0;             // 0..5 as SPIELART::SPIEL_TYP
   KARTE Karten[30] = {};     // in the order played, Vorhand leading the first trick
   short Kartenzahl = 0;
+  // Optional "rules": "neu" or "alt"; without it the replay values the game
+  // under the current rules.
+  int Hat_Regeln = 0;
+  int Neue_Regeln = 1;
   int Hat_Seed = 0;
   std::int64_t Seed = 0;
   int Hat_Namen = 0;

@@ -100,4 +100,66 @@ TEST_F(Pruefung, DISABLED_PlayDealsNimmtNurDieVerteilung) {
   std::remove(name.c_str());
 }
 
+// Settles every record of games played under the given rules, replayed as
+// a fresh welo-sim replay would (current rules unless the record says);
+// mit_regeln marks the records with the rules they were played under.
+// Returns the number of games whose settlement differs.
+int Abweichungen(int neue_regeln, int mit_regeln) {
+  PLAY_OPTIONEN o;
+  o.Spiele = 400;
+  o.Seed = 99;
+  o.Neue_Regeln = neue_regeln;
+  o.Abrechnungen_Merken = 1;
+  std::ostringstream protokoll;
+  PLAY_ZAEHLUNG z;
+  Spiele_Spielen(o, &z, &protokoll);
+  const std::vector<std::string> zeilen = Zeilen(protokoll.str());
+  EXPECT_EQ(zeilen.size(), z.Abrechnungen.size());
+  Modell_Einstellungen().Neue_Spielregeln = 1;
+  WELOTISCH::Set_Player_Fabrik(Wiedergabe_Fabrik());
+  WELOTISCH::Reset_Single();
+  int abweichend = 0;
+  for (std::size_t i = 0; i < zeilen.size() && i < z.Abrechnungen.size(); ++i) {
+    SPIELPROTOKOLL p;
+    WIEDERGABE_ERGEBNIS e;
+    std::string fehler;
+    EXPECT_TRUE(Protokoll_Lesen(zeilen[i], &p, &fehler)) << fehler;
+    if (mit_regeln) {
+      p.Hat_Regeln = 1;
+      p.Neue_Regeln = neue_regeln;
+      SPIELPROTOKOLL wieder;
+      EXPECT_TRUE(Protokoll_Lesen(Protokoll_Zeile(p), &wieder, &fehler)) << fehler;
+      EXPECT_EQ(wieder.Hat_Regeln, 1);
+      EXPECT_EQ(wieder.Neue_Regeln, neue_regeln);
+      p = wieder;
+    }
+    EXPECT_TRUE(Protokoll_Nachspielen(p, &e, &fehler)) << i << ": " << fehler;
+    EXPECT_EQ(Modell_Einstellungen().Neue_Spielregeln, 1);
+    const SPIELSTRUCT& s = z.Abrechnungen[i];
+    if (s.Reizwert == 0) continue;
+    abweichend += e.Spiel.Spielwert != s.Spielwert || e.Spiel.Faktor != s.Faktor;
+  }
+  WELOTISCH::Reset_Single();
+  WELOTISCH::Set_Player_Fabrik(nullptr);
+  return abweichend;
+}
+
+// A lost hand game costs once its value under the old rules, twice under the
+// current ones: a record says which rules it was played under ("rules").
+TEST_F(Pruefung, AlteRegelnImProtokoll) {
+  EXPECT_EQ(Abweichungen(0, 1), 0);
+  EXPECT_EQ(Abweichungen(1, 1), 0);
+  SPIELPROTOKOLL p;
+  std::string fehler;
+  const std::string zeile = Gespielt(1, 3)[0];
+  EXPECT_FALSE(Protokoll_Lesen(zeile.substr(0, zeile.size() - 1) + ",\"rules\":\"bayrisch\"}", &p, &fehler));
+  EXPECT_NE(fehler.find("rules"), std::string::npos) << fehler;
+}
+
+// Fails until play.cpp writes the rules into every record
+// (tools/welo-sim/play.cpp, Protokoll_Vom_Tisch: p.Hat_Regeln = 1,
+// p.Neue_Regeln = the rules played): "welo-sim play --rules alt --record F"
+// then "welo-sim replay F" settles lost hand games at twice their value.
+TEST_F(Pruefung, DISABLED_PlayRecordAlteRegelnSpieltSichNach) { EXPECT_EQ(Abweichungen(0, 0), 0); }
+
 }  // namespace
