@@ -78,7 +78,7 @@ short Summe(TABELLTYP typ, short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN*
   for (short i = 0; i <= sicht->Anzahl(); ++i) {
     short j = static_cast<short>(i + 1);
     if (j == k) continue;
-    WO wo = sicht->Get_Wo(sicht->Eintrag(i));
+    WO wo = sicht->Ort(i);
     if (wo == Unbesetzt) continue;
     if (drei_orte && wo == Im_Stich) wo = Draussen;
     summe += sl_tabellen.Get_Value(typ, nummer, k, j, static_cast<short>(wo + 1));
@@ -679,7 +679,7 @@ short Bewertung_Filter_GegnerStapelStich(short filter, KARTE gespielt, const ARR
   int summe = 0;
   for (short i = 0; i <= sicht->Anzahl(); ++i) {
     short j = static_cast<short>(i + 1);
-    WO wo = sicht->Get_Wo(sicht->Eintrag(i));
+    WO wo = sicht->Ort(i);
     if (j == l || wo < Im_Spiel || wo > Im_Stich) continue;
     summe += sl_tabellen.Get_Value(TAB_FILTER, filter, 0, j, static_cast<short>(wo));
   }

@@ -35,6 +35,9 @@ class ARRAY_OF_FARBKARTEN {
 
   short Anzahl() const { return anzahl_; }  // index of the last entry, -1 when empty
   KARTE Eintrag(short i) const;
+  // The location of entry i, read without the card lookup of Get_Wo (the
+  // ratings walk all entries in order).
+  WO Ort(short i) const;
 
  protected:
   void Eintraege_Setzen(const KARTE* karten, short n);

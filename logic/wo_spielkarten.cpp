@@ -28,10 +28,9 @@ bool Im_offenen_Stich(const STICH* stich, KARTE karte) {
 void ARRAY_OF_FARBKARTEN::Set_Wo_From_Spielkarten(const SPIELKARTEN* karten, const EINBLATT* eigenes, FARBE farbe,
                                                   int welo_gesehen) {
   Leer();
-  for (short i = 0; i <= Anzahl(); ++i) {
-    KARTE eintrag = Eintrag(i);
-    Set_Wo(eintrag, Get_Tested_From_Spielkarten(karten, Append_Farbe(eintrag, farbe), eigenes, welo_gesehen));
-  }
+  // Entry i holds its normalised card, so its location goes straight to slot i.
+  for (short i = 0; i <= anzahl_; ++i)
+    wo_[i] = Get_Tested_From_Spielkarten(karten, Append_Farbe(karte_[i], farbe), eigenes, welo_gesehen);
   if (!Is_Valid()) Assertion_Failed();
 }
 
