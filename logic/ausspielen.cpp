@@ -464,6 +464,11 @@ void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN
 
 KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
                       POSITION allein, const FARBFREI* ff) {
+  return Ausspielen_Wahl_Aus(nullptr, spiel, karten, dran, ausspieler, allein, ff);
+}
+
+KARTE Ausspielen_Wahl_Aus(const ZUGWERTUNG* gebaut, const SPIELSTRUCT* spiel, const SPIELKARTEN* karten,
+                          POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
   LAGE l;
   ARRAY_OF_KARTE legal;
   if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, 0, &l, &legal)) return KARTENOBJEKT::Keine_Karte;
@@ -471,8 +476,12 @@ KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSIT
     Assertion_Failed();
     return l.Hand->Karten() > 0 ? l.Hand->Get(1) : KARTENOBJEKT::Keine_Karte;
   }
-  ZUGWERTUNG zw;
-  Ausspielen_Zugwertung_Erstellen(spiel, karten, dran, ausspieler, allein, &zw, ff, 0);
+  ZUGWERTUNG eigene;
+  if (gebaut == nullptr) {
+    Ausspielen_Zugwertung_Erstellen(spiel, karten, dran, ausspieler, allein, &eigene, ff, 0);
+    gebaut = &eigene;
+  }
+  const ZUGWERTUNG& zw = *gebaut;
   bool null = l.Trumpf == SPIELART::Null;
   short beste = -50;
   KARTE wahl = KARTENOBJEKT::Keine_Karte;
