@@ -107,8 +107,9 @@ short P_Logi(TABELLTYP typ, const ARRAY_OF_FARBKARTEN* sicht, const EINBLATT* ha
 }
 
 // Everything one decision looks at. The game stands still while a decision
-// is made, so the view of a suit is filled when first asked for and then
-// shared by every card rated in it (slot 0 holds a view of no real suit).
+// is made, so the locations of the cards are worked out once, and the view of
+// a suit is filled from them when first asked for and then shared by every
+// card rated in it (slot 0 holds a view of no real suit).
 struct LAGE {
   const SPIELSTRUCT* Spiel;
   const SPIELKARTEN* Karten;
@@ -118,6 +119,7 @@ struct LAGE {
   const EINBLATT* Hand;
   TRUMPF Trumpf;
   int Welo_Gesehen;
+  mutable std::optional<KARTENORTE> Orte;
   mutable std::optional<ARRAY_OF_FARBKARTEN_BB> Bb[5];
   mutable std::optional<ARRAY_OF_FARBKARTEN_TR> Tr[5];
   mutable std::optional<ARRAY_OF_FARBKARTEN_N> N[5];
@@ -127,10 +129,17 @@ template <class SICHT>
 const SICHT& Sicht(const LAGE& l, std::optional<SICHT>* faecher, FARBE f) {
   bool echt = f >= Kreuz && f <= Karo;
   std::optional<SICHT>& fach = faecher[echt ? f : 0];
-  if (!fach || !echt) {
-    fach.emplace();
+  if (fach && echt) return *fach;
+  fach.emplace();
+  if (!echt || l.Hand == nullptr) {
     fach->Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
+    return *fach;
   }
+  if (!l.Orte) {
+    l.Orte.emplace();
+    Kartenorte_Ermitteln(l.Karten, l.Hand, l.Welo_Gesehen, &*l.Orte);
+  }
+  fach->Set_Wo_From_Kartenorte(&*l.Orte, f);
   return *fach;
 }
 
@@ -141,7 +150,7 @@ const ARRAY_OF_FARBKARTEN_N& Sicht_N(const LAGE& l, FARBE f) { return Sicht(l, l
 LAGE Lage_Aus(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
               POSITION allein, const FARBFREI* ff, int training) {
   return {spiel, karten, dran, ausspieler, allein, ff, training, karten->Bei_Spieler(dran), spiel->Trumpf,
-          dran == allein && !Hand_Gespielt(spiel), {}, {}, {}};
+          dran == allein && !Hand_Gespielt(spiel), {}, {}, {}, {}};
 }
 
 void Farbspiel_MH_Waehlen(const LAGE& l, TABELLE* tabelle, short* filter, KARTE karte);
