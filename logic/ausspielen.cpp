@@ -349,16 +349,62 @@ ARRAY_OF_KARTE Null_Dritter_Gegner(const LAGE& l, const ARRAY_OF_KARTE& legal) {
   return eine;
 }
 
-bool Lage_Bilden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
-                 POSITION allein, const FARBFREI* ff, int training, LAGE* l, ARRAY_OF_KARTE* legal) {
-  if (spiel == nullptr || karten == nullptr) {
+bool Lage_Moeglich(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten) {
+  if (spiel != nullptr && karten != nullptr) return true;
+  Assertion_Failed();
+  return false;
+}
+
+ARRAY_OF_KARTE Legale_Karten(const LAGE& l) {
+  ARRAY_OF_KARTE legal;
+  l.Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(Platz(l.Dran, l.Ausspieler)), l.Karten->Der_Stich(),
+                             l.Trumpf, &legal);
+  return legal;
+}
+
+void Zugwertung_Erstellen(const LAGE& l, const ARRAY_OF_KARTE& legal, ZUGWERTUNG* zw) {
+  zw->Leer();
+  if (legal.Karten() == 0) {
     Assertion_Failed();
-    return false;
+    return;
   }
-  *l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, training);
-  short platz = Platz(dran, ausspieler);
-  l->Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz), karten->Der_Stich(), spiel->Trumpf, legal);
-  return true;
+  short platz = Platz(l.Dran, l.Ausspieler);
+  if (Ist_Farbspiel(l.Trumpf) || Ist_Grand(l.Trumpf)) {
+    bool grand = Ist_Grand(l.Trumpf);
+    if (platz == 0) {
+      grand ? Grand_Anspiel(l, zw) : Farbspiel_Anspiel(l, zw);
+      return;
+    }
+    ARRAY_OF_KARTE karten_liste = platz == 2 ? Spiel_Sichern(l, legal) : legal;
+    grand ? Grand_Folgen(l, zw, karten_liste, platz) : Farbspiel_Folgen(l, zw, karten_liste, platz);
+  } else if (l.Trumpf == SPIELART::Null) {
+    if (platz == 0)
+      Null_Anspiel(l, zw);
+    else
+      Null_Folgen(l, zw, platz == 2 ? Null_Dritter_Gegner(l, legal) : legal, platz);
+  } else {
+    Assertion_Failed();
+  }
+}
+
+// The choice from an evaluation of this situation built with training 0.
+KARTE Wahl(const LAGE& l, const ARRAY_OF_KARTE& legal, const ZUGWERTUNG& zw) {
+  if (legal.Karten() == 0) {
+    Assertion_Failed();
+    return l.Hand->Karten() > 0 ? l.Hand->Get(1) : KARTENOBJEKT::Keine_Karte;
+  }
+  bool null = l.Trumpf == SPIELART::Null;
+  short beste = -50;
+  KARTE wahl = KARTENOBJEKT::Keine_Karte;
+  for (short i = 1; i <= legal.Karten(); ++i) {
+    KARTE c = legal.Get(i);
+    short wert = zw.Contains(c) ? zw.Wertung(c) : -50;
+    if (null ? wert > beste : wert >= beste) {
+      beste = wert;
+      wahl = c;
+    }
+  }
+  return wahl != KARTENOBJEKT::Keine_Karte ? wahl : legal.Get(1);
 }
 
 }  // namespace
@@ -445,64 +491,30 @@ void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN
                                      POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff,
                                      int training) {
   zw->Leer();
-  LAGE l;
-  ARRAY_OF_KARTE legal;
-  if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, training, &l, &legal)) return;
-  if (legal.Karten() == 0) {
-    Assertion_Failed();
-    return;
-  }
-  short platz = Platz(dran, ausspieler);
-  if (Ist_Farbspiel(l.Trumpf) || Ist_Grand(l.Trumpf)) {
-    bool grand = Ist_Grand(l.Trumpf);
-    if (platz == 0) {
-      grand ? Grand_Anspiel(l, zw) : Farbspiel_Anspiel(l, zw);
-      return;
-    }
-    ARRAY_OF_KARTE karten_liste = platz == 2 ? Spiel_Sichern(l, legal) : legal;
-    grand ? Grand_Folgen(l, zw, karten_liste, platz) : Farbspiel_Folgen(l, zw, karten_liste, platz);
-  } else if (l.Trumpf == SPIELART::Null) {
-    if (platz == 0)
-      Null_Anspiel(l, zw);
-    else
-      Null_Folgen(l, zw, platz == 2 ? Null_Dritter_Gegner(l, legal) : legal, platz);
-  } else {
-    Assertion_Failed();
-  }
+  if (!Lage_Moeglich(spiel, karten)) return;
+  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, training);
+  Zugwertung_Erstellen(l, Legale_Karten(l), zw);
 }
 
 KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
                       POSITION allein, const FARBFREI* ff) {
-  return Ausspielen_Wahl_Aus(nullptr, spiel, karten, dran, ausspieler, allein, ff);
+  if (!Lage_Moeglich(spiel, karten)) return KARTENOBJEKT::Keine_Karte;
+  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, 0);
+  ARRAY_OF_KARTE legal = Legale_Karten(l);
+  if (legal.Karten() == 0) return Wahl(l, legal, ZUGWERTUNG());
+  ZUGWERTUNG zw;
+  Zugwertung_Erstellen(l, legal, &zw);
+  return Wahl(l, legal, zw);
 }
 
-KARTE Ausspielen_Wahl_Aus(const ZUGWERTUNG* gebaut, const SPIELSTRUCT* spiel, const SPIELKARTEN* karten,
-                          POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  LAGE l;
-  ARRAY_OF_KARTE legal;
-  if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, 0, &l, &legal)) return KARTENOBJEKT::Keine_Karte;
-  if (legal.Karten() == 0) {
-    Assertion_Failed();
-    return l.Hand->Karten() > 0 ? l.Hand->Get(1) : KARTENOBJEKT::Keine_Karte;
-  }
-  ZUGWERTUNG eigene;
-  if (gebaut == nullptr) {
-    Ausspielen_Zugwertung_Erstellen(spiel, karten, dran, ausspieler, allein, &eigene, ff, 0);
-    gebaut = &eigene;
-  }
-  const ZUGWERTUNG& zw = *gebaut;
-  bool null = l.Trumpf == SPIELART::Null;
-  short beste = -50;
-  KARTE wahl = KARTENOBJEKT::Keine_Karte;
-  for (short i = 1; i <= legal.Karten(); ++i) {
-    KARTE c = legal.Get(i);
-    short wert = zw.Contains(c) ? zw.Wertung(c) : -50;
-    if (null ? wert > beste : wert >= beste) {
-      beste = wert;
-      wahl = c;
-    }
-  }
-  return wahl != KARTENOBJEKT::Keine_Karte ? wahl : legal.Get(1);
+KARTE Ausspielen_Entscheiden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
+                             POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff) {
+  zw->Leer();
+  if (!Lage_Moeglich(spiel, karten)) return KARTENOBJEKT::Keine_Karte;
+  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, 0);
+  ARRAY_OF_KARTE legal = Legale_Karten(l);
+  Zugwertung_Erstellen(l, legal, zw);
+  return Wahl(l, legal, *zw);
 }
 
 void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,

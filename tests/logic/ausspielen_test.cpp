@@ -160,10 +160,11 @@ TEST_F(Spiellage, DritterSichertDasSpiel) {
   EXPECT_EQ(Tabellennummer(K::Pik_Sieben), 407);
 }
 
-// The choice made from the caller's evaluation is the one Ausspielen_Wahl
-// makes from its own: dealt situations of every game kind and trick place,
-// with cards on the piles and voids known.
-TEST_F(Spiellage, WahlAusDerGebautenWertungWieAusEinerEigenen) {
+// One decision rates every card once: its evaluation is the one
+// Ausspielen_Zugwertung_Erstellen builds and its card the one Ausspielen_Wahl
+// chooses, in dealt situations of every game kind and trick place, with cards
+// on the piles and voids known.
+TEST_F(Spiellage, EntscheidungWieBewertungUndWahl) {
   const SPIELART::TRUMPF arten[] = {SPIELART::Kreuz, SPIELART::Herz, SPIELART::Grand, SPIELART::Null};
   int verschieden = 0;
   for (uint32_t runde = 0; runde < 40; ++runde) {
@@ -187,8 +188,18 @@ TEST_F(Spiellage, WahlAusDerGebautenWertungWieAusEinerEigenen) {
         if (runde % 4 == 1) ff.Frei(allein, static_cast<SPIELART::TRUMPF>(Farbe(stapel[20])));
         Bewerten(dran, ausspieler, allein);
         KARTE frisch = Wahl(dran, ausspieler, allein);
-        EXPECT_EQ(Ausspielen_Wahl_Aus(&zw, &spiel, &karten, dran, ausspieler, allein, &ff), frisch)
+        ZUGWERTUNG entschieden;
+        EXPECT_EQ(Ausspielen_Entscheiden(&spiel, &karten, dran, ausspieler, allein, &entschieden, &ff), frisch)
             << "round " << runde << " game " << art << " place " << platz;
+        ASSERT_EQ(entschieden.Anzahl(), zw.Anzahl());
+        for (short i = 0; i <= zw.Anzahl(); ++i) {
+          const ZUGWERTUNG_EINTRAG* a = zw.Eintrag(i);
+          const ZUGWERTUNG_EINTRAG* b = entschieden.Eintrag(i);
+          EXPECT_EQ(b->Karte_ZW, a->Karte_ZW);
+          EXPECT_EQ(b->Tab_Wertung, a->Tab_Wertung);
+          EXPECT_EQ(b->Filter_Aktiv, a->Filter_Aktiv);
+          EXPECT_EQ(b->Filter_Wert, a->Filter_Wert);
+        }
         if (frisch != karten.Bei_Spieler(dran)->Get(1)) ++verschieden;
       }
   }
@@ -366,8 +377,13 @@ TEST_F(Tischentscheidung, LogikAusspielenEntscheidetFuerDenSitzAmZug) {
   // comes from real ratings, not from that list.
   ZUGWERTUNG trainiert;
   EXPECT_EQ(Logik_Ausspielen(&trainiert, &ff, 1), karte);
-  ASSERT_NE(Ausspielen_Wahl_Aus(&trainiert, tisch->Spielstruct(), tisch->Spielkarten(), Vorhand, Vorhand, Vorhand, &ff),
-            karte);
+  KARTE aus_den_nullen = KARTENOBJEKT::Keine_Karte;  // what a choice from that list would play
+  for (short i = 0; i <= trainiert.Anzahl(); ++i) {
+    KARTE c = trainiert.Eintrag(i)->Karte_ZW;
+    if (aus_den_nullen == KARTENOBJEKT::Keine_Karte || trainiert.Wertung(c) >= trainiert.Wertung(aus_den_nullen))
+      aus_den_nullen = c;
+  }
+  ASSERT_NE(aus_den_nullen, karte);
 }
 
 }  // namespace
