@@ -78,10 +78,9 @@ TEST_F(Pruefung, VerteilungAllein) {
   EXPECT_FALSE(Protokoll_Verteilung_Lesen("{\"bid\":0}", &allein, &fehler));
 }
 
-// Fails until play.cpp reads --deals with Protokoll_Verteilung_Lesen instead
-// of Protokoll_Lesen (tools/welo-sim/play.cpp, Verteilungen_Lesen): today a
-// line with the deal alone is refused ("Schluessel \"bid\" fehlt"), exit 2.
-TEST_F(Pruefung, DISABLED_PlayDealsNimmtNurDieVerteilung) {
+// --deals takes only the deal of each line: a line with the deal alone, or
+// with keys the replay would refuse, is a deal all the same.
+TEST_F(Pruefung, PlayDealsNimmtNurDieVerteilung) {
   const std::vector<std::string> zeilen = Gespielt(3, 12);
   ASSERT_EQ(zeilen.size(), 3u);
   const std::string name = ::testing::TempDir() + "pruefung_deals.jsonl";
@@ -151,15 +150,16 @@ TEST_F(Pruefung, AlteRegelnImProtokoll) {
   EXPECT_EQ(Abweichungen(1, 1), 0);
   SPIELPROTOKOLL p;
   std::string fehler;
-  const std::string zeile = Gespielt(1, 3)[0];
-  EXPECT_FALSE(Protokoll_Lesen(zeile.substr(0, zeile.size() - 1) + ",\"rules\":\"bayrisch\"}", &p, &fehler));
+  std::string zeile = Gespielt(1, 3)[0];
+  const std::size_t regeln = zeile.find("\"rules\":\"neu\"");
+  ASSERT_NE(regeln, std::string::npos) << zeile;
+  zeile.replace(regeln, 13, "\"rules\":\"bayrisch\"");
+  EXPECT_FALSE(Protokoll_Lesen(zeile, &p, &fehler));
   EXPECT_NE(fehler.find("rules"), std::string::npos) << fehler;
 }
 
-// Fails until play.cpp writes the rules into every record
-// (tools/welo-sim/play.cpp, Protokoll_Vom_Tisch: p.Hat_Regeln = 1,
-// p.Neue_Regeln = the rules played): "welo-sim play --rules alt --record F"
-// then "welo-sim replay F" settles lost hand games at twice their value.
-TEST_F(Pruefung, DISABLED_PlayRecordAlteRegelnSpieltSichNach) { EXPECT_EQ(Abweichungen(0, 0), 0); }
+// Records of "welo-sim play --rules alt" say their rules, so that the replay
+// settles lost hand games at once their value, as they were played.
+TEST_F(Pruefung, PlayRecordAlteRegelnSpieltSichNach) { EXPECT_EQ(Abweichungen(0, 0), 0); }
 
 }  // namespace
