@@ -91,6 +91,17 @@ ARRAY_OF_KARTE Ohne(const ARRAY_OF_KARTE& zwoelf, const WELO& weg) {
 struct ERGEBNISSE {
   std::vector<short> wert;
   std::vector<char> gewonnen;
+  int verloren = 0;
+
+  // Lost in so many deals that it can no longer reach the threshold share.
+  bool Aufgegeben(short stichproben) const {
+    return verloren * 100 > (100 - Reiz_Schwelle_Prozent) * stichproben;
+  }
+  void Eintragen(short w, bool g) {
+    wert.push_back(w);
+    gewonnen.push_back(g ? 1 : 0);
+    verloren += g ? 0 : 1;
+  }
 };
 
 // Counts, the lowest value, the bid limit and the expectation of one candidate.
@@ -218,15 +229,15 @@ short STICHPROBEN_SPIEL::Spiele_Schaetzen(const SPIEL_SICHT& sicht, short stichp
     zwoelf.Add(welo.Karte[1]);
     for (int s = 0; s < 6; ++s)
       for (int hand = 1; hand >= 0; --hand) {
+        ERGEBNISSE& e = ergebnisse[2 * s + 1 - hand];
+        if (e.Aufgegeben(stichproben)) continue;
         WELO weg = welo;
         if (!hand) Regel_Druecken(zwoelf, Spiele[s], &weg, 1);
         const ARRAY_OF_KARTE eigene = hand ? sicht.Blatt : Ohne(zwoelf, weg);
         const short wert = Spielwert(Spiele[s], hand, eigene, weg);
         const bool gewonnen = wert >= sicht.Reizwert &&
                               Gewinnt(loeser_, Stellung(Spiele[s], sicht.Ich, eigene, unbekannt, weg));
-        ERGEBNISSE& e = ergebnisse[2 * s + 1 - hand];
-        e.wert.push_back(wert);
-        e.gewonnen.push_back(gewonnen ? 1 : 0);
+        e.Eintragen(wert, gewonnen);
       }
   }
   for (int c = 0; c < Spiel_Kandidaten; ++c) {
@@ -284,11 +295,11 @@ int STICHPROBEN_SPIEL::Druecken_Waehlen(POSITION ich, const ARRAY_OF_KARTE& zwoe
   for (short n = 0; n < stichproben; ++n) {
     Mischen(unbekannt, anzahl);
     for (int c = 0; c < kandidaten; ++c) {
+      if (ergebnisse[c].Aufgegeben(stichproben)) continue;
       const bool gewonnen =
           wert[c] >= reizwert &&
           Gewinnt(loeser_, Stellung(Spiele[spiel[c]], ich, eigene[c], unbekannt, paare[c]));
-      ergebnisse[c].wert.push_back(wert[c]);
-      ergebnisse[c].gewonnen.push_back(gewonnen ? 1 : 0);
+      ergebnisse[c].Eintragen(wert[c], gewonnen);
     }
   }
   int beste = 0;

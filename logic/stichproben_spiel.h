@@ -22,7 +22,7 @@ struct SPIEL_SCHAETZUNG {
   SPIELART::TRUMPF Trumpf = SPIELART::Kein_Trumpf;
   int Hand = 0;             // 1 played from the hand, 0 with the widow taken up
   short Gewonnen = 0;       // deals won, an overbid one counted lost
-  short Stichproben = 0;
+  short Stichproben = 0;    // deals solved: fewer once it cannot reach Reiz_Schwelle_Prozent
   short Spielwert = 0;      // the lowest game value over the deals (matadors with the dealt widow)
   short Reizgrenze = 0;     // the highest bid still won in Reiz_Schwelle_Prozent of the deals; 0 none
   long Erwartung = 0;       // the declarer's expected list points per deal in hundredths (Erwartete_Punkte)
@@ -54,7 +54,9 @@ short Regel_Druecken(const ARRAY_OF_KARTE& zwoelf, SPIELART::TRUMPF trumpf, WELO
 class STICHPROBEN_SPIEL {
  public:
   // Rates the twelve candidate games on `stichproben` deals; after taking
-  // up, each deal lays away the first pair of Regel_Druecken. Returns
+  // up, each deal lays away the first pair of Regel_Druecken. A candidate
+  // lost in more than 100 - Reiz_Schwelle_Prozent percent of the deals
+  // asked for is not solved on the rest (it could not be bid). Returns
   // Spiel_Kandidaten, or -1 (after a report) for a view that is not ten
   // distinct cards of a valid seat.
   short Spiele_Schaetzen(const SPIEL_SICHT& sicht, short stichproben, SPIEL_SCHAETZUNG schaetzung[Spiel_Kandidaten]);
@@ -67,8 +69,10 @@ class STICHPROBEN_SPIEL {
 
   // After taking up: the seat's twelve cards. Deals the other twenty cards
   // 10/10 and lets the solver choose among the game kinds and, for each,
-  // the first Druecken_Kandidaten pairs of the rule; the highest Erwartung
-  // wins, ties to the rule's order. Returns 1, or -1 (after a report) for
+  // the first Druecken_Kandidaten pairs of the rule, given up as in
+  // Spiele_Schaetzen; the highest Erwartung wins, ties to the rule's order
+  // (the Erwartung of a candidate given up counts only its solved deals).
+  // Returns 1, or -1 (after a report) for
   // cards that are not twelve distinct ones.
   int Druecken_Waehlen(POSITION ich, const ARRAY_OF_KARTE& zwoelf, short reizwert, short stichproben,
                        SPIEL_SCHAETZUNG* wahl, WELO* druecken);

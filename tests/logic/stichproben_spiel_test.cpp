@@ -56,6 +56,7 @@ TEST_F(StichprobenSpiel, UnschlagbarerGrandWirdAusDerHandGespielt) {
   EXPECT_EQ(wahl.Trumpf, SPIELART::Grand);
   EXPECT_EQ(wahl.Hand, 1);
   EXPECT_EQ(wahl.Gewonnen, 6);
+  EXPECT_EQ(wahl.Stichproben, 6);
   // Grand hand with four: 24 * (2 + 4); the bid limit is never above it.
   EXPECT_EQ(wahl.Spielwert, 144);
   EXPECT_EQ(grenze, 144);
@@ -69,7 +70,9 @@ TEST_F(StichprobenSpiel, AussichtslosesBlattReiztNicht) {
   SPIEL_SCHAETZUNG s[Spiel_Kandidaten];
   ASSERT_EQ(spiel_.Spiele_Schaetzen(sicht, 5, s), Spiel_Kandidaten);
   for (const SPIEL_SCHAETZUNG& e : s) {
-    EXPECT_EQ(e.Stichproben, 5);
+    // Lost in the first three deals, more than 40 % of five: given up.
+    EXPECT_EQ(e.Stichproben, 3);
+    EXPECT_EQ(e.Gewonnen, 0);
     EXPECT_EQ(e.Reizgrenze, 0) << e.Trumpf << " hand " << e.Hand;
     EXPECT_LT(e.Erwartung, 0);
   }
