@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,6 +123,8 @@ struct DRUECK_FALL {
   std::vector<KARTE> zwoelf;
   std::set<KARTE> erwartet;
 };
+
+void PrintTo(const DRUECK_FALL& f, std::ostream* os) { *os << f.name; }
 
 class DrueckRegel : public ::testing::TestWithParam<DRUECK_FALL> {};
 
