@@ -2,6 +2,7 @@
 
 #include "flow/oberflaeche.h"
 #include "flow/welotisch.h"
+#include "logic/druecken.h"
 
 namespace {
 
@@ -65,4 +66,51 @@ short STICHPROBEN_PLAYER::Karte_Auswaehlen() {
     if (karten[i] == logik_karte && werte[i] >= werte[beste]) beste = i;
   }
   return hand->Pos(karten[beste]);
+}
+
+void STICHPROBEN_PLAYER::Reizwerte_Vorschlag_ermitteln() {
+  COMPI_PLAYER::Reizwerte_Vorschlag_ermitteln();
+  if (!Alles_Durch_Stichproben) return;
+  SPIEL_SICHT sicht;
+  sicht.Ich = Position();
+  const EINBLATT* hand = Kartenblatt();
+  for (short i = 1; i <= hand->Karten(); ++i) sicht.Blatt.Add(hand->Get(i));
+  SPIEL_SCHAETZUNG wahl;
+  short grenze = 0;
+  if (Spielwahl_.Spiel_Waehlen(sicht, Stichproben, &wahl, &grenze) < 0) return;
+  Vorschlag.Reizwert = grenze;
+  if (grenze == 0) return;
+  Vorschlag.Trumpf = wahl.Trumpf;
+  Vorschlag.Spieltyp = wahl.Hand ? SPIELART::Hand : SPIELART::Normal;
+  Vorschlag.Gewinnstufe = SPIELART::Einfach;
+}
+
+void STICHPROBEN_PLAYER::Weloaufnahme() {
+  if (!Alles_Durch_Stichproben) {
+    COMPI_PLAYER::Weloaufnahme();
+    return;
+  }
+  WELOTISCH* tisch = WELOTISCH::Get_Single();
+  const POSITION pos = Position();
+  tisch->Ablauf_Weloaufnahme();
+  SPIELKARTEN* karten = tisch->Do_Spielkarten();
+  ARRAY_OF_KARTE zwoelf;
+  const EINBLATT* hand = karten->Bei_Spieler(pos);
+  for (short i = 1; i <= hand->Karten(); ++i) zwoelf.Add(hand->Get(i));
+  SPIEL_SCHAETZUNG wahl;
+  WELO druecken;
+  // Twelve distinct cards cannot be refused; if they were, the rule lays away.
+  const int gewaehlt =
+      Spielwahl_.Druecken_Waehlen(pos, zwoelf, tisch->Spielstruct()->Reizwert, Stichproben, &wahl, &druecken) == 1;
+  if (!gewaehlt) wahl.Trumpf = Vorschlag.Trumpf;
+  for (int i = 0; i < 2; ++i) {
+    hand = karten->Bei_Spieler(pos);
+    const KARTE k = gewaehlt ? druecken.Karte[i] : Druecken_Vorschlag(hand, wahl.Trumpf);
+    karten->Druecken_Karte_Weglegen(pos, Druecken_Karte_Pruefen(hand, k));
+  }
+  karten->Druecken_Fertig();
+  Vorschlag.Trumpf = wahl.Trumpf;
+  Vorschlag.Spieltyp = SPIELART::Normal;
+  tisch->Ablauf_Gewaehlt(Vorschlag.Trumpf, Vorschlag.Spieltyp, SPIELART::Einfach);
+  Oberflaeche().Redraw(Ansicht_Hauptfenster);
 }

@@ -132,6 +132,18 @@ TEST_F(Match, DieStichprobenSpielenNurErlaubteKarten) {
   }
 }
 
+TEST_F(Match, AuchGereiztUndGedruecktDurchStichproben) {
+  MATCH_OPTIONEN o = Optionen(Sitz_Stichproben_Ganz, Sitz_Logik);
+  o.Stichproben = 1;
+  const MATCH_VERTEILUNG v = Verteilung_Spielen(o, 1, nullptr);
+  long gereizt = 0;
+  for (long g : v.Gespielt[0]) gereizt += g;
+  EXPECT_GT(gereizt, 0);
+  EXPECT_EQ(v.Unerlaubt, 0);
+  EXPECT_EQ(v.Assertions, 0);
+  EXPECT_EQ(v.Sitzspiele[0] + v.Sitzspiele[1], 18);
+}
+
 TEST(MatchZeile, FremdeZeileWirdAbgewiesen) {
   MATCH_VERTEILUNG v;
   std::string fehler;

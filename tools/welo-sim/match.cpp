@@ -54,6 +54,11 @@ class SITZ_MERKER : public BASIS {
 std::unique_ptr<PLAYER> Sitz_Erzeugen(SITZ_ART art, short stichproben, int* sitz) {
   if (art == Sitz_Zufall) return std::make_unique<SITZ_MERKER<ZUFALLS_PLAYER>>(sitz);
   if (art == Sitz_Stichproben) return std::make_unique<SITZ_MERKER<STICHPROBEN_PLAYER>>(sitz, stichproben);
+  if (art == Sitz_Stichproben_Ganz) {
+    auto p = std::make_unique<SITZ_MERKER<STICHPROBEN_PLAYER>>(sitz, stichproben);
+    p->Alles_Durch_Stichproben = 1;
+    return p;
+  }
   return std::make_unique<SITZ_MERKER<COMPI_PLAYER>>(sitz);
 }
 
@@ -131,7 +136,7 @@ bool Zahl_Lesen(const char* text, long min, long max, long* wert) {
 }
 
 bool Art_Lesen(const char* text, SITZ_ART* art) {
-  for (int a = Sitz_Logik; a <= Sitz_Stichproben; ++a)
+  for (int a = Sitz_Logik; a <= Sitz_Stichproben_Ganz; ++a)
     if (std::strcmp(text, Sitz_Art_Name(static_cast<SITZ_ART>(a))) == 0) {
       *art = static_cast<SITZ_ART>(a);
       return true;
@@ -142,7 +147,7 @@ bool Art_Lesen(const char* text, SITZ_ART* art) {
 }  // namespace
 
 const char* Sitz_Art_Name(SITZ_ART art) {
-  static const char* const namen[] = {"logic", "random", "sampling"};
+  static const char* const namen[] = {"logic", "random", "sampling", "sampling-full"};
   return namen[art];
 }
 
@@ -195,7 +200,7 @@ std::string Match_Zusammenfassung(const MATCH_OPTIONEN& o, const std::vector<MAT
   std::ostringstream aus;
   aus << "{\"deals\":" << v.size() << ",\"games\":" << v.size() * Anzahl_Besetzungen << ",\"passed\":" << summe.Eingepasst
       << ",\"a\":\"" << Sitz_Art_Name(o.Art[0]) << "\",\"b\":\"" << Sitz_Art_Name(o.Art[1]) << "\"";
-  if (o.Art[0] == Sitz_Stichproben || o.Art[1] == Sitz_Stichproben) aus << ",\"samples\":" << o.Stichproben;
+  if (o.Art[0] >= Sitz_Stichproben || o.Art[1] >= Sitz_Stichproben) aus << ",\"samples\":" << o.Stichproben;
   aus << ",\"points_per_game\":{\"a\":" << Intervall_Text(Intervall(je_art[0]))
       << ",\"b\":" << Intervall_Text(Intervall(je_art[1])) << ",\"a_minus_b\":" << Intervall_Text(Intervall(differenz))
       << "},\"declarer\":{";
@@ -263,7 +268,7 @@ const char* const Match_Aufruf =
     "Aufruf: welo-sim match --deals N [--from K] [--seed S] [--a ART] [--b ART] [--samples N]\n"
     "                      [--logic NAME] [--data VERZEICHNIS] [--rules neu|alt] [--detail DATEI]\n"
     "        welo-sim match [--a ART --b ART --samples N] --merge DATEI...\n"
-    "        (ART: logic, random, sampling)\n";
+    "        (ART: logic, random, sampling, sampling-full)\n";
 
 // Sums the per-deal lines of split runs; the kinds are given as in the runs.
 int Zusammenfuehren(const MATCH_OPTIONEN& o, const std::vector<std::string>& dateien, std::ostream& aus,

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-enum SITZ_ART { Sitz_Logik = 0, Sitz_Zufall = 1, Sitz_Stichproben = 2 };
+enum SITZ_ART { Sitz_Logik = 0, Sitz_Zufall = 1, Sitz_Stichproben = 2, Sitz_Stichproben_Ganz = 3 };
 
 struct MATCH_OPTIONEN {
   long Verteilungen = 0;     // deals to play
