@@ -68,6 +68,11 @@ short STICHPROBEN_PLAYER::Karte_Auswaehlen() {
   return hand->Pos(karten[beste]);
 }
 
+STICHPROBEN_SPIEL* STICHPROBEN_PLAYER::Spielwahl() {
+  if (!Spielwahl_) Spielwahl_ = std::make_unique<STICHPROBEN_SPIEL>();
+  return Spielwahl_.get();
+}
+
 void STICHPROBEN_PLAYER::Reizwerte_Vorschlag_ermitteln() {
   COMPI_PLAYER::Reizwerte_Vorschlag_ermitteln();
   if (!Alles_Durch_Stichproben) return;
@@ -77,7 +82,7 @@ void STICHPROBEN_PLAYER::Reizwerte_Vorschlag_ermitteln() {
   for (short i = 1; i <= hand->Karten(); ++i) sicht.Blatt.Add(hand->Get(i));
   SPIEL_SCHAETZUNG wahl;
   short grenze = 0;
-  if (Spielwahl_.Spiel_Waehlen(sicht, Stichproben, &wahl, &grenze) < 0) return;
+  if (Spielwahl()->Spiel_Waehlen(sicht, Stichproben, &wahl, &grenze) < 0) return;
   Vorschlag.Reizwert = grenze;
   if (grenze == 0) return;
   Vorschlag.Trumpf = wahl.Trumpf;
@@ -101,7 +106,7 @@ void STICHPROBEN_PLAYER::Weloaufnahme() {
   WELO druecken;
   // Twelve distinct cards cannot be refused; if they were, the rule lays away.
   const int gewaehlt =
-      Spielwahl_.Druecken_Waehlen(pos, zwoelf, tisch->Spielstruct()->Reizwert, Stichproben, &wahl, &druecken) == 1;
+      Spielwahl()->Druecken_Waehlen(pos, zwoelf, tisch->Spielstruct()->Reizwert, Stichproben, &wahl, &druecken) == 1;
   if (!gewaehlt) wahl.Trumpf = Vorschlag.Trumpf;
   for (int i = 0; i < 2; ++i) {
     hand = karten->Bei_Spieler(pos);

@@ -7,6 +7,8 @@
 // discard and the game come from the sampling too.
 #pragma once
 
+#include <memory>
+
 #include "flow/compi_player.h"
 #include "logic/stichproben.h"
 #include "logic/stichproben_spiel.h"
@@ -25,7 +27,9 @@ class STICHPROBEN_PLAYER : public COMPI_PLAYER {
   void Weloaufnahme() override;
 
  private:
-  STICHPROBEN_SPIEL Spielwahl_;
+  // A solver's table is large: the game choice gets its own only when used.
+  STICHPROBEN_SPIEL* Spielwahl();
+  std::unique_ptr<STICHPROBEN_SPIEL> Spielwahl_;
   STICHPROBEN Bewertung_;
 };
 
