@@ -11,9 +11,14 @@
 //        solves each deal for every legal card and values it: the side's
 //        card points plus 40 when the side reaches its aim (61, 90 with
 //        schneider announced), in null 100 × the share of deals that reach
-//        the aim. Each card's target is 30 + (its value - the best value),
-//        kept within -90..+90, less the filter's share of its rating. The
-//        card-play decision then runs as a training pass, and the cells it
+//        the aim. The targets keep the scale of the logic's own ratings (as
+//        the on-line learning does): where the logic already prefers a card
+//        the teacher rates best (within 0.5), each target is the card's own
+//        rating; otherwise the teacher's best card is raised to 2 above the
+//        middle between it and the best-rated wrong card, and each wrong card
+//        rated above that is lowered to 2 + 0.25 × its loss below it, less
+//        the filter's share of the rating. The card-play decision then runs
+//        as a training pass, and the cells it
 //        reads for each card become one example (cells, target).
 //     2. anpassen: the cells are fitted by least squares to all examples of
 //        the chunks, each cell pulled to its rule-derived value with weight

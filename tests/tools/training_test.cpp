@@ -163,16 +163,13 @@ TEST_F(Training, SelbstspielDesLehrersIstReproduzierbar) {
   const std::vector<LERNBEISPIEL> b = Selbstspiel(2, 1, 2, &meldungen);
   ASSERT_FALSE(a.empty());
   ASSERT_EQ(a.size(), b.size());
-  bool bester = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].Ziel, b[i].Ziel);
     EXPECT_EQ(a[i].Zelle[0], b[i].Zelle[0]);
-    EXPECT_GE(a[i].Ziel, -90 - 100);  // less a filter's share at most
-    EXPECT_LE(a[i].Ziel, 90 + 100);
+    EXPECT_GE(a[i].Ziel, -300 - 100);  // less a filter's share at most
+    EXPECT_LE(a[i].Ziel, 300 + 100);
     EXPECT_GE(a[i].Anzahl, 1);
-    bester = bester || a[i].Ziel == 30;
   }
-  EXPECT_TRUE(bester);
 }
 
 TEST_F(Training, EineLogikGegenSichSelbstHatKeinenVorteil) {

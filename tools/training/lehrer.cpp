@@ -120,9 +120,14 @@ short LEHRER_PLAYER::Karte_Auswaehlen() {
   return COMPI_PLAYER::Karte_Auswaehlen();
 }
 
-// Targets relative to the teacher's best card, so that the decision's choice
-// (the highest rating) follows the teacher; the filter's share of a rating
-// is taken off, because the pass trains only the table part.
+// The targets keep the scale of the logic's own ratings, as the on-line
+// learning does: where the logic already prefers a card that the teacher
+// rates best, every target is the card's own rating and nothing changes.
+// Otherwise the teacher's best card (of those it rates equal, the one the
+// logic likes most) is raised to just above the middle between it and the
+// best-rated wrong card, and every wrong card rated higher than that is
+// lowered below it, the further the more the teacher says it costs. The
+// filter's share of a rating is taken off: the pass trains the table part.
 void LEHRER_PLAYER::Lektion() {
   WELOTISCH* tisch = WELOTISCH::Get_Single();
   const POSITION pos = tisch->Position(this);
@@ -132,19 +137,31 @@ void LEHRER_PLAYER::Lektion() {
   double werte[10];
   const short n = Lehrer_Werte(sicht, einstellung_, &stichproben_, karten, werte);
   if (n < 2) return;
-  const double best = *std::max_element(werte, werte + n);
   ZUGWERTUNG bewertung;
   Logik_Ausspielen(&bewertung, Farbfrei_Info(), 0);
+  const double best = *std::max_element(werte, werte + n);
+  int wertung[10];
+  bool gleich_gut[10];
+  int b = -1, falsch = -1;
+  for (short i = 0; i < n; ++i) {
+    wertung[i] = bewertung.Contains(karten[i]) ? bewertung.Wertung(karten[i]) : -1000;
+    gleich_gut[i] = werte[i] >= best - einstellung_.Gleich;
+    int& wahl = gleich_gut[i] ? b : falsch;
+    if (bewertung.Contains(karten[i]) && (wahl < 0 || wertung[i] > wertung[wahl])) wahl = i;
+  }
+  if (b < 0) return;
+  const int oben = falsch < 0 ? wertung[b] : std::max(wertung[b], (wertung[b] + wertung[falsch]) / 2 + einstellung_.Abstand);
   const EINBLATT* hand = tisch->Spielkarten()->Bei_Spieler(pos);
   std::fill(Zgn, Zgn + 13, 0);
   for (short i = 0; i < n; ++i) {
     const short p = hand->Pos(karten[i]);
-    if (p < 1 || p > 12) continue;
-    double ziel = einstellung_.Bestwert + (werte[i] - best);
-    if (bewertung.Contains(karten[i]) && bewertung.has_Filter_Wertung(karten[i]))
-      ziel -= bewertung.Filter_Wertung(karten[i]);
-    ziel = std::clamp(ziel, -static_cast<double>(einstellung_.Zielgrenze), static_cast<double>(einstellung_.Zielgrenze));
-    Zgn[p] = static_cast<short>(std::lround(ziel));
+    if (p < 1 || p > 12 || !bewertung.Contains(karten[i])) continue;
+    int ziel = wertung[i];
+    if (i == b) ziel = oben;
+    else if (!gleich_gut[i])
+      ziel = std::min(wertung[i], oben - einstellung_.Abstand - static_cast<int>(std::lround(einstellung_.Kosten * (best - werte[i]))));
+    if (bewertung.has_Filter_Wertung(karten[i])) ziel -= bewertung.Filter_Wertung(karten[i]);
+    Zgn[p] = static_cast<short>(std::clamp(ziel, -300, 300));
   }
   lektion = ziel_;
   Logik_Training_Setzen(Beispiel_Aufnehmen);

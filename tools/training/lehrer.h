@@ -22,9 +22,10 @@ struct LERNBEISPIEL {
 
 struct LEHRER_EINSTELLUNG {
   short Stichproben = 8;        // solved deals per decision
-  short Bestwert = 30;          // target of the best card
-  short Zielgrenze = 90;        // targets stay within -Zielgrenze..+Zielgrenze
   short Zielbonus = 40;         // points a reached aim is worth beyond the card points
+  double Gleich = 0.5;          // values this close to the best count as best
+  int Abstand = 2;              // the best card's lead over a wrong card
+  double Kosten = 0.25;         // rating points per point of teacher value lost
 };
 
 // The cells Summe of the card-play decision reads for karte in sicht; their
