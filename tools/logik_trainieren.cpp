@@ -42,7 +42,9 @@
 //   build/tools/logik_trainieren anpassen --arbeit WORK --chunks CHUNKS
 //       --basis /tmp/regel/Ressourcen/Spiellogik --ziel data/Ressourcen/Spiellogik
 //
-// with the chunk count and the defaults written in data/Ressourcen/Spiellogik/TRAINING.
+// with the chunk count and options written in data/Training/LIESMICH.txt; the examples
+// of all chunks are kept in data/Training/beispiele.bin (anpassen --sammlung), from
+// which "anpassen --beispiele" rebuilds the delivered files byte for byte.
 // Strength against the rule-derived logic on other seeds:
 //
 //   build/tools/logik_trainieren vergleichen --daten /tmp/regel
@@ -145,16 +147,26 @@ int Anpassen_Befehl(const OPTIONEN& o) {
   long chunks, bindung, runden;
   if (!Zahl(o, "chunks", 0, &chunks) || !Zahl(o, "bindung", 4, &bindung) || !Zahl(o, "runden", 30, &runden)) return 2;
   const std::string arbeit = Wert(o, "arbeit", ""), basis = Wert(o, "basis", ""), ziel = Wert(o, "ziel", "");
-  if (arbeit.empty() || basis.empty() || ziel.empty() || chunks < 1) {
-    std::fprintf(stderr, "--arbeit, --chunks, --basis und --ziel sind nötig\n");
+  const std::string sammlung = Wert(o, "beispiele", "");
+  if ((arbeit.empty() || chunks < 1) == sammlung.empty() || basis.empty() || ziel.empty()) {
+    std::fprintf(stderr, "--arbeit mit --chunks oder --beispiele, dazu --basis und --ziel sind nötig\n");
     return 2;
   }
   std::vector<LERNBEISPIEL> beispiele;
-  for (long c = 0; c < chunks; ++c)
+  for (long c = 0; c < chunks && sammlung.empty(); ++c)
     if (!Beispiele_Lesen(Chunk_Datei(arbeit, c), &beispiele)) {
       std::fprintf(stderr, "%s fehlt oder ist beschädigt\n", Chunk_Datei(arbeit, c).c_str());
       return 1;
     }
+  if (!sammlung.empty() && !Beispiele_Lesen(sammlung, &beispiele)) {
+    std::fprintf(stderr, "%s fehlt oder ist beschädigt\n", sammlung.c_str());
+    return 1;
+  }
+  const std::string aufheben = Wert(o, "sammlung", "");
+  if (!aufheben.empty() && !Beispiele_Schreiben(aufheben, beispiele)) {
+    std::fprintf(stderr, "Kann %s nicht schreiben\n", aufheben.c_str());
+    return 1;
+  }
   LOGIK_BLOECKE logik;
   if (!Logik_Lesen(basis, "Standard", &logik)) {
     std::fprintf(stderr, "Die Logik Standard in %s ist nicht lesbar\n", basis.c_str());
@@ -196,8 +208,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "Aufruf: logik_trainieren sammeln --daten DIR --arbeit DIR --chunk C [--spiele N] [--seed S] "
                  "[--stichproben K]\n"
-                 "        logik_trainieren anpassen --arbeit DIR --chunks N --basis DIR --ziel DIR [--bindung B] "
-                 "[--runden R]\n"
+                 "        logik_trainieren anpassen (--arbeit DIR --chunks N | --beispiele DATEI) --basis DIR --ziel DIR\n"
+                 "                 [--sammlung DATEI] [--bindung B] [--runden R]\n"
                  "        logik_trainieren vergleichen --daten DIR --a DIR --b DIR [--spiele N] [--seed S]\n");
     return 2;
   }
