@@ -71,6 +71,10 @@ void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
       augen_byte_[i][j] = static_cast<uint8_t>(summe);
     }
   Laeufe_Setzen();
+  Neue_Generation();
+}
+
+void DD_SUCHE::Neue_Generation() {
   if (++generation_ == 0) {
     Tabelle_Leeren();
     generation_ = 1;
@@ -87,10 +91,27 @@ void DD_SUCHE::Laeufe_Setzen() {
     lauf |= 1u << b;
     for (uint32_t r = lauf; r; r &= r - 1) lauf_maske_[Niedrigstes(r)] = lauf;
   }
+  einzeln_ = 0;
+  anzahl_laeufe_ = 0;
+  for (int b = 0; b < 32; ++b) {
+    const uint32_t l = lauf_maske_[b];
+    if (l == (1u << b))
+      einzeln_ |= l;
+    else if (Niedrigstes(l) == b)
+      laeufe_[anzahl_laeufe_++] = l;
+  }
 }
 
 void DD_SUCHE::Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, int ausspieler) {
-  for (int i = 0; i < 3; ++i) hand_[i] = hand[i];
+  // What was learnt stays while the new position can follow from the last
+  // one; another deal starts on an empty table rather than on stale entries.
+  bool folgt = true;
+  for (int i = 0; i < 3; ++i) folgt = folgt && (hand[i] & ~wurzel_[i]) == 0;
+  if (!folgt) Neue_Generation();
+  for (int i = 0; i < 3; ++i) {
+    hand_[i] = hand[i];
+    wurzel_[i] = hand[i];
+  }
   im_stich_ = im_stich;
   for (int i = 0; i < 3; ++i) stich_[i] = i < im_stich ? stich[i] : -1;
   anspieler_ = ausspieler;
@@ -256,6 +277,7 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   int unten = 0;
   int oben = hoechst;
   Sichere_Stiche(unten, oben);
+  Sichere_Stiche_Ausspieler(unten, oben);
   if (beta <= unten) return unten;
   if (beta > oben) return oben;
 
@@ -315,7 +337,6 @@ void DD_SUCHE::Sichere_Stiche(int& unten, int& oben) const {
   // The highest trumps still out take every trick they fall in, so a side
   // holding an unbroken run of them from the top keeps their points, and
   // each of its seats at least as many tricks as it holds of them.
-  Sichere_Stiche_Ausspieler(unten, oben);
   uint32_t trumpf = bild_.trumpf_maske & (hand_[0] | hand_[1] | hand_[2]);
   if (!trumpf) return;
   const int erster = 31 - std::countl_zero(trumpf);
@@ -420,6 +441,10 @@ int DD_SUCHE::Kette_Unten(int k, uint32_t draussen) const {
 
 int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const {
   const uint32_t legal = Vertreter(Legale(spieler, stufe), stufe);
+  if ((legal & (legal - 1)) == 0) {  // one choice: nothing to order
+    karten[0] = Niedrigstes(legal);
+    return 1;
+  }
   const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
   int wert[10];
   int n = 0;
@@ -488,13 +513,13 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
 }
 
 DD_SUCHE::SCHLUESSEL DD_SUCHE::Schluessel() const {
-  SCHLUESSEL s = {{0, 0, 0}, anspieler_};
+  // Runs of one card are their own key; only the longer runs are packed.
+  SCHLUESSEL s = {{hand_[0] & einzeln_, hand_[1] & einzeln_, hand_[2] & einzeln_}, anspieler_};
   const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
-  uint32_t offen = draussen;
-  while (offen) {
-    const uint32_t lauf = lauf_maske_[Niedrigstes(offen)];
+  for (int i = 0; i < anzahl_laeufe_; ++i) {
+    const uint32_t lauf = laeufe_[i];
     const uint32_t rest = draussen & lauf;
-    offen &= ~lauf;
+    if (!rest) continue;
     const int basis = Niedrigstes(lauf);
     const uint32_t unten = ((2u << (Anzahl(rest) - 1)) - 1) << basis;
     if (rest == unten) {

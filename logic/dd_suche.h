@@ -113,6 +113,7 @@ class DD_SUCHE {
   static std::size_t Index(const SCHLUESSEL& s);
   const EINTRAG* Nachschlagen(const SCHLUESSEL& s) const;
   void Tabelle_Leeren();
+  void Neue_Generation();
   bool Passt(const EINTRAG& e, const SCHLUESSEL& s) const;
   void Speichern(const SCHLUESSEL& s, int wert, int beta, int bester, int hoechst);
   int Kette_Unten(int karte, uint32_t draussen) const;
@@ -122,6 +123,7 @@ class DD_SUCHE {
   int alleinspieler_ = 1;
   DD_MASS mass_ = DD_Augen_Allein;
   uint32_t hand_[3] = {};
+  uint32_t wurzel_[3] = {};  // the hands of the last position set from outside
   int stich_[3] = {};
   int im_stich_ = 0;
   int anspieler_ = 1;
@@ -129,5 +131,8 @@ class DD_SUCHE {
   std::vector<FACH> tabelle_;
   uint8_t augen_byte_[4][256];
   uint32_t lauf_maske_[32] = {};  // the run of equal cards each bit belongs to
+  uint32_t einzeln_ = 0;          // the runs of one card
+  uint32_t laeufe_[16] = {};      // the longer runs
+  int anzahl_laeufe_ = 0;
   long knoten_ = 0;
 };

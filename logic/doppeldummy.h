@@ -19,6 +19,10 @@ struct DD_STELLUNG {
   short Stiche[2] = {0, 0};   // tricks won by PARTEI
 };
 
+// A solver keeps what it has found in a table of 16 MB, also from one
+// question to the next while the positions follow from each other: keep one
+// per thread and reuse it.
+//
 // Every question answers -1 (after a report to the assertion hook) for a
 // position that is not one of a game: unknown game kind or seat, a card twice
 // or no card, hands of sizes that no play can leave, more than 120 points.
