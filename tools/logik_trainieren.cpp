@@ -11,7 +11,7 @@
 //        solves each deal for every legal card and values it: the side's
 //        card points plus 40 when the side reaches its aim (61, 90 with
 //        schneider announced), in null 100 × the share of deals that reach
-//        the aim. The targets keep the scale of the logic's own ratings (as
+//        the aim (the seat's side: the declarer's or the defenders'). The targets keep the scale of the logic's own ratings (as
 //        the on-line learning does): where the logic already prefers a card
 //        the teacher rates best (within 0.5), each target is the card's own
 //        rating; otherwise the teacher's best card is raised to 2 above the
@@ -21,7 +21,7 @@
 //        as a training pass, and the cells it
 //        reads for each card become one example (cells, target).
 //     2. anpassen: the cells are fitted by least squares to all examples of
-//        the chunks, each cell pulled to its rule-derived value with weight
+//        the chunks, each cell pulled to its value in the base logic with weight
 //        --bindung (so cells no example reads keep it), kept in -100..+100
 //        and rounded. Filter tables and unaddressed bytes stay as they are.
 //   Standard_NET.spn: the rule-derived file (no stored examples).
@@ -31,20 +31,24 @@
 // Every chunk is one fixed set of seeds (chunk c plays the games of seeds
 // seed + c × spiele ...), so chunks are independent, run in parallel as
 // separate processes, and a chunk whose file exists is not played again:
-// an interrupted run goes on where it stopped. The delivered logic came from
+// an interrupted run goes on where it stopped. A round collects with the
+// logic of the round before and fits onto it (round 1 onto the rule-derived
+// logic). Round r of the delivered logic came from
 //
 //   ninja -C build logik_trainieren spiellogik_erzeugen
-//   mkdir -p /tmp/regel/Ressourcen && cp -r data/Ressourcen/Vorlogik /tmp/regel/Ressourcen/
-//   mkdir -p /tmp/regel/Ressourcen/Spiellogik
+//   mkdir -p /tmp/regel/Ressourcen/Spiellogik && cp -r data/Ressourcen/Vorlogik /tmp/regel/Ressourcen/
 //   build/tools/spiellogik_erzeugen /tmp/regel/Ressourcen/Spiellogik
-//   seq 0 CHUNKS-1 | xargs -P 15 -I{} build/tools/logik_trainieren sammeln
-//       --daten /tmp/regel --arbeit WORK --chunk {}
+//   (round r > 1: use instead of /tmp/regel a directory with the Vorlogik and
+//   the logic of round r - 1 in Ressourcen/Spiellogik, for --daten and --basis)
+//   seq 0 CHUNKS-1 | xargs -P 14 -I{} build/tools/logik_trainieren sammeln
+//       --daten /tmp/regel --arbeit WORK --chunk {} --spiele 10 --seed SEED
 //   build/tools/logik_trainieren anpassen --arbeit WORK --chunks CHUNKS
-//       --basis /tmp/regel/Ressourcen/Spiellogik --ziel data/Ressourcen/Spiellogik
+//       --basis /tmp/regel/Ressourcen/Spiellogik --ziel OUT --sammlung data/Training/beispiele_R.bin
 //
-// with the chunk count and options written in data/Training/LIESMICH.txt; the examples
-// of all chunks are kept in data/Training/beispiele.bin (anpassen --sammlung), from
-// which "anpassen --beispiele" rebuilds the delivered files byte for byte.
+// with the seeds and chunk counts of every round in data/Training/LIESMICH.txt;
+// "anpassen --beispiele data/Training/beispiele_R.bin" rebuilds round r from
+// the kept examples without playing, byte for byte.
+//
 // Strength against the rule-derived logic on other seeds:
 //
 //   build/tools/logik_trainieren vergleichen --daten /tmp/regel
