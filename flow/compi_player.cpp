@@ -303,13 +303,13 @@ short COMPI_PLAYER::Karte_Auswaehlen() {
   const SPIELKARTEN* karten = tisch->Spielkarten();
   POSITION pos = Eigene_Position(this);
   const EINBLATT* hand = karten->Bei_Spieler(pos);
-  ARRAY_OF_KARTE legal;
-  short platz = static_cast<short>((pos - tisch->Ausspieler() + 3) % 3);
-  hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz), karten->Der_Stich(),
-                           tisch->Spielstruct()->Trumpf, &legal);
   KARTE k = Logik_Ausspielen(&Zugwertung_, Farbfrei_Info(), 0);
   if (k == KARTENOBJEKT::Keine_Karte) {
     Assertion_Failed();
+    ARRAY_OF_KARTE legal;
+    short platz = static_cast<short>((pos - tisch->Ausspieler() + 3) % 3);
+    hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz), karten->Der_Stich(),
+                             tisch->Spielstruct()->Trumpf, &legal);
     k = legal.Get(static_cast<short>(Random_Get(legal.Karten()) + 1));
   }
   return hand->Pos(k);

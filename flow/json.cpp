@@ -108,26 +108,42 @@ struct LESER {
     return Fehler("offener Text");
   }
 
+  bool Ziffer() const { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+  // At least one digit; false when there is none.
+  bool Ziffern() {
+    if (!Ziffer()) return false;
+    while (Ziffer()) ++i;
+    return true;
+  }
+
   int Nummer(JSON_WERT* w) {
-    const std::size_t anfang = i;
     bool negativ = false;
     if (s[i] == '-') {
       negativ = true;
       ++i;
     }
-    if (i >= s.size() || s[i] < '0' || s[i] > '9') return Fehler("falsche Zahl");
+    if (!Ziffer()) return Fehler("falsche Zahl");
     if (s[i] == '0' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9') return Fehler("fuehrende Null");
     std::int64_t wert = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-      if (wert > 1000000000000LL) return Fehler("zu grosse Zahl");
-      wert = wert * 10 + (s[i++] - '0');
+    bool ganz = true;
+    for (; Ziffer(); ++i) {
+      if (wert > 100000000000LL) ganz = false;
+      if (ganz) wert = wert * 10 + (s[i] - '0');
     }
-    if (i < s.size() && (s[i] == '.' || s[i] == 'e' || s[i] == 'E')) {
-      i = anfang;
-      return Fehler("keine ganze Zahl");
+    if (i < s.size() && s[i] == '.') {
+      ++i;
+      if (!Ziffern()) return Fehler("falsche Zahl");
+      ganz = false;
     }
-    w->Art = JSON_WERT::Zahl;
-    w->Ganzzahl = negativ ? -wert : wert;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+      if (!Ziffern()) return Fehler("falsche Zahl");
+      ganz = false;
+    }
+    w->Art = ganz ? JSON_WERT::Zahl : JSON_WERT::Kommazahl;
+    w->Ganzzahl = ganz ? (negativ ? -wert : wert) : 0;
     return 1;
   }
 

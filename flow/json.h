@@ -1,5 +1,7 @@
 // A small JSON reader and writer for one line of a game record: strict
-// (no trailing text, no duplicate keys, nesting bounded), integers only.
+// (no trailing text, no duplicate keys, nesting bounded). Integers up to 10^12
+// are kept; any other number is read as a Kommazahl without its value, since
+// no key of a record needs one.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +10,7 @@
 #include <vector>
 
 struct JSON_WERT {
-  enum ART { Null, Wahrheitswert, Zahl, Text, Liste, Objekt };
+  enum ART { Null, Wahrheitswert, Zahl, Kommazahl, Text, Liste, Objekt };
   ART Art = Null;
   int Wahr = 0;
   std::int64_t Ganzzahl = 0;

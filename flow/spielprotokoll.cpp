@@ -103,7 +103,18 @@ int Spielart_Pruefen(const SPIELPROTOKOLL& p, std::string* fehler) {
   return 1;
 }
 
+int Regeln_Lesen(const JSON_WERT& wurzel, SPIELPROTOKOLL* p, std::string* fehler) {
+  const JSON_WERT* regeln = wurzel.Feld("rules");
+  if (!regeln) return 1;
+  if (regeln->Art != JSON_WERT::Text || (regeln->Zeichen != "neu" && regeln->Zeichen != "alt"))
+    return Fehler(fehler, "\"rules\" ist nicht \"neu\" oder \"alt\"");
+  p->Hat_Regeln = 1;
+  p->Neue_Regeln = regeln->Zeichen == "neu";
+  return 1;
+}
+
 int Zusatz_Lesen(const JSON_WERT& wurzel, SPIELPROTOKOLL* p, std::string* fehler) {
+  if (!Regeln_Lesen(wurzel, p, fehler)) return 0;
   if (wurzel.Feld("seed")) {
     std::int64_t seed;
     if (!Zahl_Lesen(wurzel, "seed", &seed, fehler)) return 0;
@@ -167,6 +178,16 @@ int Protokoll_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::st
   return 1;
 }
 
+int Protokoll_Verteilung_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::string* fehler) {
+  JSON_WERT wurzel;
+  if (!Json_Lesen(zeile, &wurzel, fehler)) return 0;
+  if (wurzel.Art != JSON_WERT::Objekt) return Fehler(fehler, "die Zeile ist kein JSON-Objekt");
+  SPIELPROTOKOLL p;
+  if (!Verteilung_Lesen(wurzel, &p, fehler)) return 0;
+  *protokoll = p;
+  return 1;
+}
+
 std::string Protokoll_Zeile(const SPIELPROTOKOLL& p) {
   std::string aus = "{\"deal\":{";
   for (int s = 0; s < 3; ++s) {
@@ -187,6 +208,7 @@ std::string Protokoll_Zeile(const SPIELPROTOKOLL& p) {
     aus += ",\"trumpf\":" + std::to_string(p.Trumpf) + ",\"typ\":" + std::to_string(p.Typ) + ",\"cards\":";
     Liste_Schreiben(&aus, p.Karten, p.Kartenzahl);
   }
+  if (p.Hat_Regeln) aus += p.Neue_Regeln ? ",\"rules\":\"neu\"" : ",\"rules\":\"alt\"";
   if (p.Hat_Seed) aus += ",\"seed\":" + std::to_string(p.Seed);
   if (p.Hat_Namen)
     aus += ",\"names\":[" + Json_Text(p.Namen[0]) + "," + Json_Text(p.Namen[1]) + "," + Json_Text(p.Namen[2]) + "]";

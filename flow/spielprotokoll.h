@@ -18,6 +18,10 @@ struct SPIELPROTOKOLL {
   short Typ = 0;             // 0..5 as SPIELART::SPIEL_TYP
   KARTE Karten[30] = {};     // in the order played, Vorhand leading the first trick
   short Kartenzahl = 0;
+  // Optional "rules": "neu" or "alt"; without it the replay values the game
+  // under the current rules.
+  int Hat_Regeln = 0;
+  int Neue_Regeln = 1;
   int Hat_Seed = 0;
   std::int64_t Seed = 0;
   int Hat_Namen = 0;
@@ -28,6 +32,10 @@ struct SPIELPROTOKOLL {
 // Checks the form and the cards (32 distinct cards of the deck, known keys,
 // ranges); whether the cards were legal moves is the replay's to check.
 int Protokoll_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::string* fehler);
+
+// Reads only the deal of a line (every other key is ignored, and need not be
+// there): what "welo-sim play --deals" takes from a file of records.
+int Protokoll_Verteilung_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::string* fehler);
 
 // The line of a record (without the line end), keys in the documented order.
 std::string Protokoll_Zeile(const SPIELPROTOKOLL& protokoll);

@@ -7,6 +7,7 @@
 #include "flow/oberflaeche.h"
 #include "flow/reizen.h"
 #include "flow/spielmodus.h"
+#include "model/einstellungen.h"
 
 namespace {
 
@@ -208,8 +209,13 @@ int Protokoll_Nachspielen(const SPIELPROTOKOLL& protokoll, WIEDERGABE_ERGEBNIS* 
   WELOTISCH* tisch = WELOTISCH::Get_Single();
   laufend = &protokoll;
   naechste = 0;
+  // The record's rules hold for this game only.
+  MODELL_EINSTELLUNGEN& einstellungen = Modell_Einstellungen();
+  const int regeln = einstellungen.Neue_Spielregeln;
+  if (protokoll.Hat_Regeln) einstellungen.Neue_Spielregeln = protokoll.Neue_Regeln;
   WIEDERGABE_ERGEBNIS e;
   const int ok = Nachspielen(tisch, protokoll, &e, fehler);
+  einstellungen.Neue_Spielregeln = regeln;
   laufend = nullptr;
   tisch->Change_Ablaufstatus(ok ? Spielbeginn : Kein_Spiel);
   if (ok) *ergebnis = e;

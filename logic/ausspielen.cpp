@@ -1,5 +1,7 @@
 #include "logic/ausspielen.h"
 
+#include <optional>
+
 #include "flow/farbfrei.h"
 #include "ovalis/assertion.h"
 
@@ -78,7 +80,7 @@ short Summe(TABELLTYP typ, short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN*
   for (short i = 0; i <= sicht->Anzahl(); ++i) {
     short j = static_cast<short>(i + 1);
     if (j == k) continue;
-    WO wo = sicht->Get_Wo(sicht->Eintrag(i));
+    WO wo = sicht->Ort(i);
     if (wo == Unbesetzt) continue;
     if (drei_orte && wo == Im_Stich) wo = Draussen;
     summe += sl_tabellen.Get_Value(typ, nummer, k, j, static_cast<short>(wo + 1));
@@ -104,7 +106,10 @@ short P_Logi(TABELLTYP typ, const ARRAY_OF_FARBKARTEN* sicht, const EINBLATT* ha
   return 0;
 }
 
-// Everything one decision looks at.
+// Everything one decision looks at. The game stands still while a decision
+// is made, so the locations of the cards are worked out once, and the view of
+// a suit is filled from them when first asked for and then shared by every
+// card rated in it (slot 0 holds a view of no real suit).
 struct LAGE {
   const SPIELSTRUCT* Spiel;
   const SPIELKARTEN* Karten;
@@ -114,36 +119,52 @@ struct LAGE {
   const EINBLATT* Hand;
   TRUMPF Trumpf;
   int Welo_Gesehen;
+  mutable std::optional<KARTENORTE> Orte;
+  mutable std::optional<ARRAY_OF_FARBKARTEN_BB> Bb[5];
+  mutable std::optional<ARRAY_OF_FARBKARTEN_TR> Tr[5];
+  mutable std::optional<ARRAY_OF_FARBKARTEN_N> N[5];
 };
 
-ARRAY_OF_FARBKARTEN_BB Sicht_BB(const LAGE& l, FARBE f) {
-  ARRAY_OF_FARBKARTEN_BB sicht;
-  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
-  return sicht;
+template <class SICHT>
+const SICHT& Sicht(const LAGE& l, std::optional<SICHT>* faecher, FARBE f) {
+  bool echt = f >= Kreuz && f <= Karo;
+  std::optional<SICHT>& fach = faecher[echt ? f : 0];
+  if (fach && echt) return *fach;
+  fach.emplace();
+  if (!echt || l.Hand == nullptr) {
+    fach->Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
+    return *fach;
+  }
+  if (!l.Orte) {
+    l.Orte.emplace();
+    Kartenorte_Ermitteln(l.Karten, l.Hand, l.Welo_Gesehen, &*l.Orte);
+  }
+  fach->Set_Wo_From_Kartenorte(&*l.Orte, f);
+  return *fach;
 }
 
-ARRAY_OF_FARBKARTEN_TR Sicht_TR(const LAGE& l, FARBE f) {
-  ARRAY_OF_FARBKARTEN_TR sicht;
-  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
-  return sicht;
+const ARRAY_OF_FARBKARTEN_BB& Sicht_BB(const LAGE& l, FARBE f) { return Sicht(l, l.Bb, f); }
+const ARRAY_OF_FARBKARTEN_TR& Sicht_TR(const LAGE& l, FARBE f) { return Sicht(l, l.Tr, f); }
+const ARRAY_OF_FARBKARTEN_N& Sicht_N(const LAGE& l, FARBE f) { return Sicht(l, l.N, f); }
+
+LAGE Lage_Aus(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
+              POSITION allein, const FARBFREI* ff, int training) {
+  return {spiel, karten, dran, ausspieler, allein, ff, training, karten->Bei_Spieler(dran), spiel->Trumpf,
+          dran == allein && !Hand_Gespielt(spiel), {}, {}, {}, {}};
 }
 
-ARRAY_OF_FARBKARTEN_N Sicht_N(const LAGE& l, FARBE f) {
-  ARRAY_OF_FARBKARTEN_N sicht;
-  sicht.Set_Wo_From_Spielkarten(l.Karten, l.Hand, f, l.Welo_Gesehen);
-  return sicht;
-}
+void Farbspiel_MH_Waehlen(const LAGE& l, TABELLE* tabelle, short* filter, KARTE karte);
 
 // A trump rating with a VHTR table, trained first in a training pass.
 short Vhtr_Wertung(const LAGE& l, short nummer, FARBE s, KARTE karte) {
-  ARRAY_OF_FARBKARTEN_TR sicht = Sicht_TR(l, s);
+  const ARRAY_OF_FARBKARTEN_TR& sicht = Sicht_TR(l, s);
   if (l.Training) Trainieren(TAB_VHTR, nummer, &sicht, karte, s, Ziel(l.Hand, karte));
   return Bewertung_TR_IchGegnerStapel(nummer, s, karte, &sicht);
 }
 
 short Filter_Wertung_Des_Stichs(const LAGE& l, short filter) {
   KARTE gespielt = l.Karten->Der_Stich()->Zug(STICH::Anspiel);
-  ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(gespielt));
+  const ARRAY_OF_FARBKARTEN_BB& sicht = Sicht_BB(l, Farbe(gespielt));
   return Logipfilter(&sicht, l.Hand, Farbe(gespielt), Blatt(gespielt), filter, 0);
 }
 
@@ -153,29 +174,29 @@ FARBE Trumpffarbe(TRUMPF t) { return static_cast<FARBE>(t); }
 bool Wertung_Nach_Familie(const LAGE& l, const TABELLE& tab, KARTE c, FARBE s, bool abwerfen, short* wertung) {
   switch (tab.Typ) {
     case TAB_VHBB: {
-      ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(c));
+      const ARRAY_OF_FARBKARTEN_BB& sicht = Sicht_BB(l, Farbe(c));
       *wertung = abwerfen ? P_Logivhbb_Abwerfen_MH(&sicht, l.Hand, c, tab.Nummer, l.Training)
                           : P_Logivhbb(&sicht, l.Hand, c, tab.Nummer, l.Training);
       return true;
     }
     case TAB_MHBB: {
-      ARRAY_OF_FARBKARTEN_BB sicht = Sicht_BB(l, Farbe(c));
+      const ARRAY_OF_FARBKARTEN_BB& sicht = Sicht_BB(l, Farbe(c));
       *wertung = P_Logimhbb(&sicht, l.Hand, c, tab.Nummer, l.Training);
       return true;
     }
     case TAB_VHTR: *wertung = Vhtr_Wertung(l, tab.Nummer, s, c); return true;
     case TAB_MHTR: {
-      ARRAY_OF_FARBKARTEN_TR sicht = Sicht_TR(l, s);
+      const ARRAY_OF_FARBKARTEN_TR& sicht = Sicht_TR(l, s);
       *wertung = P_Logimhtr(&sicht, l.Hand, s, Farbe(c), Blatt(c), tab.Nummer, l.Training);
       return true;
     }
     case TAB_VHN: {
-      ARRAY_OF_FARBKARTEN_N sicht = Sicht_N(l, Farbe(c));
+      const ARRAY_OF_FARBKARTEN_N& sicht = Sicht_N(l, Farbe(c));
       *wertung = P_Logivhn(&sicht, l.Hand, c, tab.Nummer, l.Training);
       return true;
     }
     case TAB_MHN: {
-      ARRAY_OF_FARBKARTEN_N sicht = Sicht_N(l, Farbe(c));
+      const ARRAY_OF_FARBKARTEN_N& sicht = Sicht_N(l, Farbe(c));
       *wertung = P_Logimhn(&sicht, l.Hand, c, tab.Nummer, l.Training);
       return true;
     }
@@ -244,7 +265,7 @@ void Farbspiel_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karte
     TABELLE tab;
     short filter = -1;
     if (platz == 1)
-      Tabelle_Ermittlen_Farbspiel_MH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+      Farbspiel_MH_Waehlen(l, &tab, &filter, c);
     else
       Tabelle_Ermittlen_Farbspiel_HH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
     short wertung = 0;
@@ -328,17 +349,62 @@ ARRAY_OF_KARTE Null_Dritter_Gegner(const LAGE& l, const ARRAY_OF_KARTE& legal) {
   return eine;
 }
 
-bool Lage_Bilden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
-                 POSITION allein, const FARBFREI* ff, int training, LAGE* l, ARRAY_OF_KARTE* legal) {
-  if (spiel == nullptr || karten == nullptr) {
+bool Lage_Moeglich(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten) {
+  if (spiel != nullptr && karten != nullptr) return true;
+  Assertion_Failed();
+  return false;
+}
+
+ARRAY_OF_KARTE Legale_Karten(const LAGE& l) {
+  ARRAY_OF_KARTE legal;
+  l.Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(Platz(l.Dran, l.Ausspieler)), l.Karten->Der_Stich(),
+                             l.Trumpf, &legal);
+  return legal;
+}
+
+void Zugwertung_Erstellen(const LAGE& l, const ARRAY_OF_KARTE& legal, ZUGWERTUNG* zw) {
+  zw->Leer();
+  if (legal.Karten() == 0) {
     Assertion_Failed();
-    return false;
+    return;
   }
-  *l = {spiel, karten, dran, ausspieler, allein, ff, training, karten->Bei_Spieler(dran), spiel->Trumpf,
-        dran == allein && !Hand_Gespielt(spiel)};
-  short platz = Platz(dran, ausspieler);
-  l->Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz), karten->Der_Stich(), spiel->Trumpf, legal);
-  return true;
+  short platz = Platz(l.Dran, l.Ausspieler);
+  if (Ist_Farbspiel(l.Trumpf) || Ist_Grand(l.Trumpf)) {
+    bool grand = Ist_Grand(l.Trumpf);
+    if (platz == 0) {
+      grand ? Grand_Anspiel(l, zw) : Farbspiel_Anspiel(l, zw);
+      return;
+    }
+    ARRAY_OF_KARTE karten_liste = platz == 2 ? Spiel_Sichern(l, legal) : legal;
+    grand ? Grand_Folgen(l, zw, karten_liste, platz) : Farbspiel_Folgen(l, zw, karten_liste, platz);
+  } else if (l.Trumpf == SPIELART::Null) {
+    if (platz == 0)
+      Null_Anspiel(l, zw);
+    else
+      Null_Folgen(l, zw, platz == 2 ? Null_Dritter_Gegner(l, legal) : legal, platz);
+  } else {
+    Assertion_Failed();
+  }
+}
+
+// The choice from an evaluation of this situation built with training 0.
+KARTE Wahl(const LAGE& l, const ARRAY_OF_KARTE& legal, const ZUGWERTUNG& zw) {
+  if (legal.Karten() == 0) {
+    Assertion_Failed();
+    return l.Hand->Karten() > 0 ? l.Hand->Get(1) : KARTENOBJEKT::Keine_Karte;
+  }
+  bool null = l.Trumpf == SPIELART::Null;
+  short beste = -50;
+  KARTE wahl = KARTENOBJEKT::Keine_Karte;
+  for (short i = 1; i <= legal.Karten(); ++i) {
+    KARTE c = legal.Get(i);
+    short wert = zw.Contains(c) ? zw.Wertung(c) : -50;
+    if (null ? wert > beste : wert >= beste) {
+      beste = wert;
+      wahl = c;
+    }
+  }
+  return wahl != KARTENOBJEKT::Keine_Karte ? wahl : legal.Get(1);
 }
 
 }  // namespace
@@ -425,55 +491,30 @@ void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN
                                      POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff,
                                      int training) {
   zw->Leer();
-  LAGE l;
-  ARRAY_OF_KARTE legal;
-  if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, training, &l, &legal)) return;
-  if (legal.Karten() == 0) {
-    Assertion_Failed();
-    return;
-  }
-  short platz = Platz(dran, ausspieler);
-  if (Ist_Farbspiel(l.Trumpf) || Ist_Grand(l.Trumpf)) {
-    bool grand = Ist_Grand(l.Trumpf);
-    if (platz == 0) {
-      grand ? Grand_Anspiel(l, zw) : Farbspiel_Anspiel(l, zw);
-      return;
-    }
-    ARRAY_OF_KARTE karten_liste = platz == 2 ? Spiel_Sichern(l, legal) : legal;
-    grand ? Grand_Folgen(l, zw, karten_liste, platz) : Farbspiel_Folgen(l, zw, karten_liste, platz);
-  } else if (l.Trumpf == SPIELART::Null) {
-    if (platz == 0)
-      Null_Anspiel(l, zw);
-    else
-      Null_Folgen(l, zw, platz == 2 ? Null_Dritter_Gegner(l, legal) : legal, platz);
-  } else {
-    Assertion_Failed();
-  }
+  if (!Lage_Moeglich(spiel, karten)) return;
+  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, training);
+  Zugwertung_Erstellen(l, Legale_Karten(l), zw);
 }
 
 KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
                       POSITION allein, const FARBFREI* ff) {
-  LAGE l;
-  ARRAY_OF_KARTE legal;
-  if (!Lage_Bilden(spiel, karten, dran, ausspieler, allein, ff, 0, &l, &legal)) return KARTENOBJEKT::Keine_Karte;
-  if (legal.Karten() == 0) {
-    Assertion_Failed();
-    return l.Hand->Karten() > 0 ? l.Hand->Get(1) : KARTENOBJEKT::Keine_Karte;
-  }
+  if (!Lage_Moeglich(spiel, karten)) return KARTENOBJEKT::Keine_Karte;
+  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, 0);
+  ARRAY_OF_KARTE legal = Legale_Karten(l);
+  if (legal.Karten() == 0) return Wahl(l, legal, ZUGWERTUNG());
   ZUGWERTUNG zw;
-  Ausspielen_Zugwertung_Erstellen(spiel, karten, dran, ausspieler, allein, &zw, ff, 0);
-  bool null = l.Trumpf == SPIELART::Null;
-  short beste = -50;
-  KARTE wahl = KARTENOBJEKT::Keine_Karte;
-  for (short i = 1; i <= legal.Karten(); ++i) {
-    KARTE c = legal.Get(i);
-    short wert = zw.Contains(c) ? zw.Wertung(c) : -50;
-    if (null ? wert > beste : wert >= beste) {
-      beste = wert;
-      wahl = c;
-    }
-  }
-  return wahl != KARTENOBJEKT::Keine_Karte ? wahl : legal.Get(1);
+  Zugwertung_Erstellen(l, legal, &zw);
+  return Wahl(l, legal, zw);
+}
+
+KARTE Ausspielen_Entscheiden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
+                             POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff) {
+  zw->Leer();
+  if (!Lage_Moeglich(spiel, karten)) return KARTENOBJEKT::Keine_Karte;
+  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, 0);
+  ARRAY_OF_KARTE legal = Legale_Karten(l);
+  Zugwertung_Erstellen(l, legal, zw);
+  return Wahl(l, legal, *zw);
 }
 
 void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
@@ -500,10 +541,11 @@ namespace {
 
 // Whether a defender second after the declarer's lead should give points:
 // the partner, who plays last, is likely to take the trick.
-bool Schmieren(KARTE gespielt, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel, POSITION dran, POSITION allein,
-               const FARBFREI* ff, const LAGE& l) {
+bool Schmieren(const LAGE& l, KARTE gespielt) {
+  const SPIELSTRUCT* spiel = l.Spiel;
+  const FARBFREI* ff = l.Ff;
   TRUMPF t = spiel->Trumpf;
-  POSITION partner = Partner(dran, allein);
+  POSITION partner = Partner(l.Dran, l.Allein);
   bool partner_hat_trumpf = !Frei(ff, partner, t);
   if (!Ist_Trumpf(gespielt, t)) {
     TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
@@ -511,7 +553,7 @@ bool Schmieren(KARTE gespielt, const SPIELKARTEN* karten, const SPIELSTRUCT* spi
   }
   if (!partner_hat_trumpf) return false;
   if (Blatt(gespielt) != Bube) return Blatt(gespielt) < Zehn;
-  const STAPEL* stapel = karten->Der_Stapel();
+  const STAPEL* stapel = l.Karten->Der_Stapel();
   switch (Farbe(gespielt)) {
     case Karo:
       return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && !stapel->Elemof(KARTENOBJEKT::Pik_Bube) &&
@@ -524,18 +566,15 @@ bool Schmieren(KARTE gespielt, const SPIELKARTEN* karten, const SPIELSTRUCT* spi
   }
 }
 
-}  // namespace
-
-void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
-                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
-                                    const FARBFREI* ff) {
+void Farbspiel_MH_Waehlen(const LAGE& l, TABELLE* tabelle, short* filter, KARTE karte) {
+  const FARBFREI* ff = l.Ff;
   *filter = -1;
-  TRUMPF t = spiel->Trumpf;
-  KARTE gespielt = karten->Der_Stich()->Zug(STICH::Anspiel);
+  TRUMPF t = l.Trumpf;
+  KARTE gespielt = l.Karten->Der_Stich()->Zug(STICH::Anspiel);
   bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
   bool trumpf = Ist_Trumpf(karte, t);
-  short r = Rolle(dran, ausspieler, allein);
-  POSITION hh = Sitz(ausspieler + 2);
+  short r = Rolle(l.Dran, l.Ausspieler, l.Allein);
+  POSITION hh = Sitz(l.Ausspieler + 2);
   if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
     TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
     short nummer = r;
@@ -545,12 +584,18 @@ void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte
     return Setzen(tabelle, TAB_MHBB, nummer);
   }
   if (trumpf_gespielt && trumpf) return Setzen(tabelle, TAB_MHTR, r);
-  LAGE l = {spiel, karten, dran, ausspieler, allein, ff, 0, karten->Bei_Spieler(dran), t,
-            dran == allein && !Hand_Gespielt(spiel)};
-  bool schmieren = r == 2 && Schmieren(gespielt, karten, spiel, dran, allein, ff, l);
+  bool schmieren = r == 2 && Schmieren(l, gespielt);
   Setzen(tabelle, trumpf ? TAB_VHTR : TAB_VHBB, static_cast<short>(9 + r));
   if (!trumpf && schmieren) tabelle->Nummer = 18;
   if (trumpf && !trumpf_gespielt && !schmieren) *filter = static_cast<short>(r - 1);
+}
+
+}  // namespace
+
+void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
+                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
+                                    const FARBFREI* ff) {
+  Farbspiel_MH_Waehlen(Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, 0), tabelle, filter, karte);
 }
 
 void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
@@ -679,7 +724,7 @@ short Bewertung_Filter_GegnerStapelStich(short filter, KARTE gespielt, const ARR
   int summe = 0;
   for (short i = 0; i <= sicht->Anzahl(); ++i) {
     short j = static_cast<short>(i + 1);
-    WO wo = sicht->Get_Wo(sicht->Eintrag(i));
+    WO wo = sicht->Ort(i);
     if (j == l || wo < Im_Spiel || wo > Im_Stich) continue;
     summe += sl_tabellen.Get_Value(TAB_FILTER, filter, 0, j, static_cast<short>(wo));
   }

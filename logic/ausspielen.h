@@ -68,6 +68,11 @@ KARTE Logik_Ausspielen(ZUGWERTUNG* zw, const FARBFREI* ff, int training);
 
 KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
                       POSITION allein, const FARBFREI* ff);
+// Ausspielen_Zugwertung_Erstellen into zw (training 0) and the choice of
+// Ausspielen_Wahl made from that very evaluation: one legal list and one
+// rating of every card per decision.
+KARTE Ausspielen_Entscheiden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
+                             POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff);
 void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran,
                                      POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff,
                                      int training);

@@ -10,6 +10,9 @@ namespace {
 constexpr BLATT Farbfolge[7] = {Sieben, Acht, Neun, Dame, Koenig, Zehn, As};
 constexpr BLATT Nullfolge[8] = {Sieben, Acht, Neun, Zehn, Bube, Dame, Koenig, As};
 constexpr int Unbekannt = 255;
+// The static rating decides between kinds of card; within a kind, a few
+// rating points yield to the cards that cut off before.
+constexpr int Gewicht_Bewertung = 4;
 
 int Niedrigstes(uint32_t maske) { return std::countr_zero(maske); }
 
@@ -63,6 +66,8 @@ void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
   bild_.Setzen(trumpf);
   alleinspieler_ = alleinspieler;
   mass_ = mass;
+  for (int (&reihe)[32] : historie_)
+    for (int& h : reihe) h = 0;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 256; ++j) {
       int summe = 0;
@@ -376,9 +381,25 @@ int DD_SUCHE::Zug(int stufe, int beta, int* bester, int hinweis) {
       best = wert;
       if (bester) *bester = k;
     }
-    if (max ? best >= beta : best < beta) break;
+    if (max ? best >= beta : best < beta) {
+      if (i > 0) Historie_Merken(stufe, k);
+      break;
+    }
   }
   return best;
+}
+
+void DD_SUCHE::Historie_Merken(int stufe, int karte) {
+  const int n = Anzahl(hand_[0] | hand_[1] | hand_[2]);
+  int& h = historie_[stufe][karte];
+  h += n * n;
+  if (h > (1 << 20))
+    for (int (&reihe)[32] : historie_)
+      for (int& x : reihe) x /= 2;
+}
+
+int DD_SUCHE::Rang_Historie(int stufe, int karte) const {
+  return 32 * std::bit_width(static_cast<unsigned>(historie_[stufe][karte]));
 }
 
 int DD_SUCHE::Stich_Auswerten(int beta) {
@@ -450,7 +471,7 @@ int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const 
   int n = 0;
   for (uint32_t rest = legal; rest; rest &= rest - 1) {
     const int k = Niedrigstes(rest);
-    const int w = k == hinweis ? 1 << 20 : Bewertung(spieler, stufe, k, draussen);
+    const int w = k == hinweis ? 1 << 30 : Bewertung(spieler, stufe, k, draussen) * Gewicht_Bewertung + Rang_Historie(stufe, k);
     int i = n++;
     for (; i > 0 && wert[i - 1] < w; --i) {
       wert[i] = wert[i - 1];

@@ -118,6 +118,8 @@ class DD_SUCHE {
   void Speichern(const SCHLUESSEL& s, int wert, int beta, int bester, int hoechst);
   int Kette_Unten(int karte, uint32_t draussen) const;
   void Laeufe_Setzen();
+  void Historie_Merken(int stufe, int karte);
+  int Rang_Historie(int stufe, int karte) const;
 
   DD_KARTENBILD bild_;
   int alleinspieler_ = 1;
@@ -135,4 +137,6 @@ class DD_SUCHE {
   uint32_t laeufe_[16] = {};      // the longer runs
   int anzahl_laeufe_ = 0;
   long knoten_ = 0;
+  // Cut-offs by trick position and card: what refuted before is tried early.
+  int historie_[3][32] = {};
 };

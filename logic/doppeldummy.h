@@ -43,14 +43,14 @@ class DOPPELDUMMY {
   // for DD_Augen_Allein, as Beste_Stiche otherwise) after playing it. Returns
   // the number of cards.
   short Zugwerte(const DD_STELLUNG& stellung, DD_MASS mass, KARTE karten[10], short werte[10]);
-  // For every legal card of the seat to play, 1 if the side that wants the
-  // measure high still reaches ziel (a total, as above) after playing it:
-  // the declarer for DD_Augen_Allein and DD_Stiche_Allein, the defenders
-  // (forcing a trick on him) for DD_Stiche_Gegen. Returns the number of cards.
   // 1 if the side that wants the measure high reaches ziel (a total) with
   // best play: the declarer for DD_Augen_Allein and DD_Stiche_Allein, the
   // defenders for DD_Stiche_Gegen.
   int Erreicht(const DD_STELLUNG& stellung, DD_MASS mass, short ziel);
+  // For every legal card of the seat to play, 1 if the side that wants the
+  // measure high still reaches ziel (a total, as above) after playing it:
+  // the declarer for DD_Augen_Allein and DD_Stiche_Allein, the defenders
+  // (forcing a trick on him) for DD_Stiche_Gegen. Returns the number of cards.
   short Zugziele(const DD_STELLUNG& stellung, DD_MASS mass, short ziel, KARTE karten[10], short erreicht[10]);
 
   // The legal cards of the seat to play, in the order of Zugwerte and Zugziele.

@@ -20,6 +20,7 @@ constexpr const char* Text_Kann_nicht_schreiben = "Kann %s|nicht schreiben!|Das 
 constexpr const char* Text_Fehlerhaft_geschrieben = "%s|wurde fehlerhaft geschrieben!";
 
 LOGIK_DATEIWAHL dateiwahl = nullptr;
+LOGIKNAME_MERKEN namen_merken = nullptr;
 
 struct BLOCKDATEI {
   const char* Muster;  // file name pattern of the block
@@ -131,6 +132,8 @@ int Logikname_Sicher(const char* name) {
 
 void Logik_Dateiwahl_Setzen(LOGIK_DATEIWAHL wahl) { dateiwahl = wahl; }
 
+void Logikname_Merken_Setzen(LOGIKNAME_MERKEN merken) { namen_merken = merken; }
+
 SL_TABELLEN::SL_TABELLEN() {}
 
 int SL_TABELLEN::Init(const SYSPATH*, const char* name) {
@@ -167,6 +170,11 @@ void SL_TABELLEN::Set_Name(const char* name) {
     return;
   }
   Name_Kuerzen(Name_, name);
+  Name_Merken();
+}
+
+void SL_TABELLEN::Name_Merken() const {
+  if (namen_merken != nullptr) namen_merken(Name_);
 }
 
 int SL_TABELLEN::Select_File(short modus, short dialog) {
@@ -195,7 +203,10 @@ int SL_TABELLEN::Speichern(int auswahl, short dialog) {
   std::snprintf(alter_name, sizeof alter_name, "%s", Name_);
   if (auswahl && !Select_File(1, dialog)) return 0;
   if (Schreiben()) return 1;
-  std::snprintf(Name_, sizeof Name_, "%s", alter_name);
+  if (std::strcmp(Name_, alter_name) != 0) {
+    std::snprintf(Name_, sizeof Name_, "%s", alter_name);
+    Name_Merken();
+  }
   return 0;
 }
 
@@ -230,7 +241,10 @@ int SL_TABELLEN::Lesen(const char* name) {
   Block_MH_BB = std::move(neu[2]);
   Block_MH_TR = std::move(neu[3]);
   net_beispiele = *netze;
-  if (name != Name_) std::snprintf(Name_, sizeof Name_, "%s", name);
+  if (name != Name_) {
+    std::snprintf(Name_, sizeof Name_, "%s", name);
+    Name_Merken();
+  }
   Geaendert = 0;
   return 1;
 }

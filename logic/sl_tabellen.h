@@ -53,6 +53,12 @@ int Logikname_Sicher(const char* name);
 using LOGIK_DATEIWAHL = int (*)(SYSPATH* pfad, const char* muster, const char* titel, int speichern, short dialog);
 void Logik_Dateiwahl_Setzen(LOGIK_DATEIWAHL wahl);
 
+// Where the name of the current logic is kept as the user's preference; the
+// application installs USER_PREFS::Save_Tabellen_Name. Called by Set_Name and
+// whenever another logic was loaded or a save under a new name was refused.
+using LOGIKNAME_MERKEN = void (*)(const char* name);
+void Logikname_Merken_Setzen(LOGIKNAME_MERKEN merken);
+
 class SL_TABELLEN {
  public:
   SL_TABELLEN();
@@ -94,6 +100,7 @@ class SL_TABELLEN {
 
  private:
   unsigned char* Block_Von(TABELLTYP typ) const;
+  void Name_Merken() const;
   int Lesen(const char* name);
   int Schreiben();
 

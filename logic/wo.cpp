@@ -46,6 +46,14 @@ KARTE ARRAY_OF_FARBKARTEN::Eintrag(short i) const {
   return karte_[i];
 }
 
+WO ARRAY_OF_FARBKARTEN::Ort(short i) const {
+  if (i < 0 || i > anzahl_) {
+    Assertion_Failed();
+    return Unbesetzt;
+  }
+  return wo_[i];
+}
+
 void ARRAY_OF_FARBKARTEN::Set_Wo(KARTE karte, WO wo) {
   short i = Position(Modulo_Farbe(karte));
   if (i < 0 || !Ist_Wo(wo)) {

@@ -11,6 +11,14 @@ class SPIELKARTEN;
 
 enum WO : int { Ich = 0, Im_Spiel = 1, Draussen = 2, Im_Stich = 3, Unbesetzt = 255 };
 
+// The location of every real card for one deciding player, indexed by card
+// code; the same rule as Get_Tested_From_Spielkarten, worked out in one pass
+// over the hand, the piles and the trick instead of a search per card.
+struct KARTENORTE {
+  WO Ort[KARTENOBJEKT::Karo_As + 1];
+};
+void Kartenorte_Ermitteln(const SPIELKARTEN* karten, const EINBLATT* eigenes, int welo_gesehen, KARTENORTE* orte);
+
 class ARRAY_OF_FARBKARTEN {
  public:
   static constexpr short Kapazitaet = 11;
@@ -32,9 +40,15 @@ class ARRAY_OF_FARBKARTEN {
   virtual short Position(KARTE karte) const;
   virtual WO Get_Tested_From_Spielkarten(const SPIELKARTEN* karten, KARTE karte, const EINBLATT* eigenes,
                                          int welo_gesehen) const;
+  // What Set_Wo_From_Spielkarten stores, read from locations worked out once
+  // for all views of a decision.
+  void Set_Wo_From_Kartenorte(const KARTENORTE* orte, FARBE farbe);
 
   short Anzahl() const { return anzahl_; }  // index of the last entry, -1 when empty
   KARTE Eintrag(short i) const;
+  // The location of entry i, read without the card lookup of Get_Wo (the
+  // ratings walk all entries in order).
+  WO Ort(short i) const;
 
  protected:
   void Eintraege_Setzen(const KARTE* karten, short n);

@@ -2,6 +2,8 @@
 // which the training builds from location arrays without any game.
 #include "logic/wo.h"
 
+#include <initializer_list>
+
 #include "model/einblatt.h"
 #include "model/spielkarten.h"
 #include "model/stapel.h"
@@ -28,11 +30,46 @@ bool Im_offenen_Stich(const STICH* stich, KARTE karte) {
 void ARRAY_OF_FARBKARTEN::Set_Wo_From_Spielkarten(const SPIELKARTEN* karten, const EINBLATT* eigenes, FARBE farbe,
                                                   int welo_gesehen) {
   Leer();
-  for (short i = 0; i <= Anzahl(); ++i) {
-    KARTE eintrag = Eintrag(i);
-    Set_Wo(eintrag, Get_Tested_From_Spielkarten(karten, Append_Farbe(eintrag, farbe), eigenes, welo_gesehen));
+  // Entry i holds its normalised card, so its location goes straight to slot i.
+  for (short i = 0; i <= anzahl_; ++i)
+    wo_[i] = Get_Tested_From_Spielkarten(karten, Append_Farbe(karte_[i], farbe), eigenes, welo_gesehen);
+  if (!Is_Valid()) Assertion_Failed();
+}
+
+void ARRAY_OF_FARBKARTEN::Set_Wo_From_Kartenorte(const KARTENORTE* orte, FARBE farbe) {
+  Leer();
+  for (short i = 0; i <= anzahl_; ++i) {
+    KARTE karte = Append_Farbe(karte_[i], farbe);
+    if (!Ist_Karte(karte)) {
+      Assertion_Failed();
+      wo_[i] = Im_Spiel;
+      continue;
+    }
+    wo_[i] = orte->Ort[karte];
   }
   if (!Is_Valid()) Assertion_Failed();
+}
+
+void Kartenorte_Ermitteln(const SPIELKARTEN* karten, const EINBLATT* eigenes, int welo_gesehen, KARTENORTE* orte) {
+  for (WO& ort : orte->Ort) ort = Im_Spiel;
+  if (karten == nullptr || eigenes == nullptr) {
+    Assertion_Failed();
+    return;
+  }
+  // Applied in the order of the rule, a later fact overriding an earlier one.
+  for (short i = 1; i <= eigenes->Karten(); ++i)
+    if (Ist_Karte(eigenes->Get(i))) orte->Ort[eigenes->Get(i)] = Ich;
+  const STAPEL* stapel = karten->Der_Stapel();
+  for (PARTEI partei : {Alleinspieler, Gegenspieler})
+    for (short i = 1; i <= stapel->Karten(partei); ++i) {
+      KARTE karte = stapel->Get(partei, i);
+      if (Ist_Karte(karte) && (welo_gesehen || !Ist_Welokarte(karten, karte))) orte->Ort[karte] = Draussen;
+    }
+  const STICH* stich = karten->Der_Stich();
+  for (short s = 0; s < stich->KartenImStich() && s < 2; ++s) {
+    KARTE karte = stich->Zug(static_cast<STICH::SPOSITION>(s));
+    if (Ist_Karte(karte)) orte->Ort[karte] = Im_Stich;
+  }
 }
 
 WO ARRAY_OF_FARBKARTEN::Get_Tested_From_Spielkarten(const SPIELKARTEN* karten, KARTE karte, const EINBLATT* eigenes,

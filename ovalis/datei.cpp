@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "ovalis/assertion.h"
+#include "ovalis/fehler.h"
 
 namespace {
 
@@ -76,8 +77,11 @@ std::FILE* File_Open(const SYSPATH* pfad, FILEFLAG flag) {
     Assertion_Failed();
     return nullptr;
   }
-  // The layer's error 18 is silent; the caller sees the null result.
-  if (flag < FF_LESEN || flag > FF_SCHREIBEN_BIN) return nullptr;
+  // Error 18 shows nothing; the caller sees the null result.
+  if (flag < FF_LESEN || flag > FF_SCHREIBEN_BIN) {
+    sysFehler(18);
+    return nullptr;
+  }
   char name[sizeof(SYSPATH::Verzeichnis) + sizeof(SYSPATH::Dateiname)];
   if (!Path_Voller_Name(pfad, name, sizeof name)) return nullptr;
   return std::fopen(name, modus[flag]);

@@ -493,12 +493,22 @@ void OVALIS_WIDGET::Maus(ROH_ART art, QMouseEvent* e) {
   sysEreignis_Anfuegen(r);
 }
 
+// Presses and releases of other buttons (side buttons) are no input of the layer.
+static bool Layer_Knopf(const QMouseEvent* e) {
+  return e->button() == Qt::LeftButton || e->button() == Qt::RightButton || e->button() == Qt::MiddleButton;
+}
+
 void OVALIS_WIDGET::mousePressEvent(QMouseEvent* e) {
+  if (!Layer_Knopf(e)) return;
   if (!isActiveWindow()) WindowInfo[Slot].Aktivierungsklick = 1;
   Maus(R_MAUS_DRUCK, e);
 }
-void OVALIS_WIDGET::mouseDoubleClickEvent(QMouseEvent* e) { Maus(R_MAUS_DOPPEL, e); }
-void OVALIS_WIDGET::mouseReleaseEvent(QMouseEvent* e) { Maus(R_MAUS_LOS, e); }
+void OVALIS_WIDGET::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (Layer_Knopf(e)) Maus(R_MAUS_DOPPEL, e);
+}
+void OVALIS_WIDGET::mouseReleaseEvent(QMouseEvent* e) {
+  if (Layer_Knopf(e)) Maus(R_MAUS_LOS, e);
+}
 void OVALIS_WIDGET::mouseMoveEvent(QMouseEvent* e) { Maus(R_MAUS_BEWEGT, e); }
 
 static int Qt_Taste(int key) {
@@ -529,6 +539,7 @@ static unsigned long Qt_Zeichen(const QKeyEvent* e) {
     case Qt::Key_Backspace:
       return 0x08;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // the toolkit's name for Tab typed with Shift
       return 0x09;
     case Qt::Key_Escape:
       return 0x1B;
@@ -604,6 +615,7 @@ void OVALIS_WIDGET::Slider_Anlegen(bool vertikal, bool horizontal) {
     slider->setRange(1, 1000);
     slider->setTracking(false);
     QObject::connect(slider, &QScrollBar::actionTriggered, [this, v](int aktion) { Slider_Aktion(v, aktion); });
+    QObject::connect(slider, &QScrollBar::sliderMoved, [this, v](int position) { Slider_Gezogen(v, position); });
     QObject::connect(slider, &QScrollBar::sliderReleased, [this, v]() { Slider_Losgelassen(v); });
     slider->show();
   };
@@ -647,14 +659,22 @@ void OVALIS_WIDGET::Slider_Aktion(bool vertikal, int aktion) {
       r.X = 1000;
       break;
     case QAbstractSlider::SliderMove:
-      r.Wert = -2;
-      r.X = slider->sliderPosition();
-      sysEreignis_Anfuegen(r);
+      // The toolkit's move after a release: the thumb waits for the game.
+      slider->setSliderPosition(slider->value());
       return;
     default:
       return;
   }
   slider->setSliderPosition(slider->value());
+  sysEreignis_Anfuegen(r);
+}
+
+// Without tracking the toolkit reports a dragged thumb only as moved.
+void OVALIS_WIDGET::Slider_Gezogen(bool vertikal, int position) {
+  ROHEREIGNIS r = Roh(R_SLIDER, Slot);
+  r.Knoepfe = vertikal ? 1 : 0;
+  r.Wert = -2;
+  r.X = position;
   sysEreignis_Anfuegen(r);
 }
 

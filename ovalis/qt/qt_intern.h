@@ -79,6 +79,7 @@ class OVALIS_WIDGET : public QWidget {
  private:
   void Maus(ROH_ART art, QMouseEvent* e);
   void Slider_Aktion(bool vertikal, int aktion);
+  void Slider_Gezogen(bool vertikal, int position);
   void Slider_Losgelassen(bool vertikal);
 };
 

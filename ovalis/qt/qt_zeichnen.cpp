@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 SYSCON sysCON;
@@ -69,6 +70,21 @@ bool Modus_Anwenden(QPainter* p) {
 }
 
 bool Hintergrund_Gefuellt() { return sysCON.Modus != 2 && sysCON.Modus != 4; }
+
+// A shape of brush and outline meets the picture once: under exclusive-or
+// the pixels where outline and fill overlap would otherwise cancel out.
+void Einmal_Zeichnen(QPainter* p, const std::function<void(QPainter*)>& form) {
+  if (sysCON.Modus != 3) {
+    form(p);
+    return;
+  }
+  QImage ebene(sysCON.Ziel->size(), QImage::Format_ARGB32_Premultiplied);
+  ebene.fill(Qt::transparent);
+  QPainter maler(&ebene);
+  form(&maler);
+  maler.end();
+  p->drawImage(0, 0, ebene);
+}
 
 // A line from its start up to, not including, its end point. Thin solid
 // lines are stepped here, so that the end is left out in every direction.
@@ -240,12 +256,13 @@ void Text(short x, short y, const char* text) {
   if (sysCON.Text_V == 2) dy = -m.descent();
   p->translate(x + 2, Y(y) + 1);
   p->rotate(-FontData.Escapement / 10.0);
-  if (Modus_Anwenden(p)) {
-    if (Hintergrund_Gefuellt()) p->fillRect(QRect(dx, dy - m.ascent(), breite, m.height()), Qt::white);
-    p->setFont(f);
-    p->setPen(sysFarbe(sysCON.Textfarbe, sysCON.Text_RGB));
-    p->drawText(QPoint(dx, dy), t);
-  }
+  // The raster operation acts on lines and areas only; for text the mode
+  // only says whether the background is filled.
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (Hintergrund_Gefuellt()) p->fillRect(QRect(dx, dy - m.ascent(), breite, m.height()), Qt::white);
+  p->setFont(f);
+  p->setPen(sysFarbe(sysCON.Textfarbe, sysCON.Text_RGB));
+  p->drawText(QPoint(dx, dy), t);
   Geraet_Zuruecksetzen(p);
 }
 
@@ -323,9 +340,11 @@ void Draw_Box(short x, short y, short b, short h) {
   if (b > 0 && h > 0 && Modus_Anwenden(p)) {
     const QColor farbe = sysFarbe(sysCON.Fuellfarbe, sysCON.Fuell_RGB);
     const QRect flaeche(x, Y(y), b, h);
-    if (sysCON.Fuellstil == 2 && Hintergrund_Gefuellt()) p->fillRect(flaeche, Qt::white);
-    if (sysCON.Fuellstil == 1 || sysCON.Fuellstil == 2) p->fillRect(flaeche, Pinsel(farbe));
-    Rahmen(p, farbe, x, y, b, h);
+    Einmal_Zeichnen(p, [&](QPainter* m) {
+      if (sysCON.Fuellstil == 2 && Hintergrund_Gefuellt()) m->fillRect(flaeche, Qt::white);
+      if (sysCON.Fuellstil == 1 || sysCON.Fuellstil == 2) m->fillRect(flaeche, Pinsel(farbe));
+      Rahmen(m, farbe, x, y, b, h);
+    });
   }
   Geraet_Zuruecksetzen(p);
 }
@@ -337,9 +356,11 @@ static void Rund(bool gefuellt, short x, short y, short b, short h) {
     const QColor farbe = gefuellt ? sysFarbe(sysCON.Fuellfarbe, sysCON.Fuell_RGB)
                                   : sysFarbe(sysCON.Linienfarbe, sysCON.Linie_RGB);
     const double radius = (b < h ? b : h) / 2.0;
-    p->setPen(Stift(farbe));
-    p->setBrush(gefuellt ? Pinsel(farbe) : QBrush(Qt::NoBrush));
-    p->drawRoundedRect(QRectF(x, Y(y), b - 1, h - 1), radius, radius);
+    Einmal_Zeichnen(p, [&](QPainter* m) {
+      m->setPen(Stift(farbe));
+      m->setBrush(gefuellt ? Pinsel(farbe) : QBrush(Qt::NoBrush));
+      m->drawRoundedRect(QRectF(x + 0.5, Y(y) + 0.5, b - 1, h - 1), radius, radius);
+    });
   }
   Geraet_Zuruecksetzen(p);
 }

@@ -1,15 +1,17 @@
-// Solver time per question from the first trick of a full deal, one core.
+// Solver time per question from the first trick of a full deal, one core
+// (processor time, also for the median and percentiles).
 // The deals are seeded; the declarer is the seat best suited to the game
 // (most trumps, in null the lowest cards), so the questions are the ones a
 // game actually asks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "logic/doppeldummy.h"
 #include "logic/stichproben.h"
+#include "logic/stichproben_spiel.h"
 #include "model/einblatt.h"
 #include "model/stich.h"
 #include "ovalis/zufall.h"
@@ -17,6 +19,10 @@
 namespace {
 
 constexpr int Anzahl_Geben = 300;
+
+// Processor time of this process in ms: on a machine shared with builds the
+// wall clock measures the others too.
+double Cpu_Ms() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // Median, 95th percentile and maximum of the times of one run: the mean
 // alone hides the few hard deals.
@@ -87,10 +93,9 @@ void Loeser_Frage(benchmark::State& state) {
   std::vector<double> zeiten;
   long knoten = loeser.Knoten();
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = Cpu_Ms();
     const int antwort = Fragen(loeser, stellungen[i], frage);
-    const std::chrono::duration<double, std::milli> dauer = std::chrono::steady_clock::now() - start;
-    zeiten.push_back(dauer.count());
+    zeiten.push_back(Cpu_Ms() - start);
     benchmark::DoNotOptimize(antwort);
     ja += antwort > 0 && frage != Frage_Augen ? 1 : 0;
     i = (i + 1) % stellungen.size();
@@ -186,10 +191,9 @@ void Stichproben_Entscheidung(benchmark::State& state) {
   for (auto _ : state) {
     KARTE karten[10];
     short werte[10];
-    const auto start = std::chrono::steady_clock::now();
+    const double start = Cpu_Ms();
     benchmark::DoNotOptimize(stichproben.Karten_Bewerten(sichten[i], 20, karten, werte));
-    const std::chrono::duration<double, std::milli> dauer = std::chrono::steady_clock::now() - start;
-    zeiten.push_back(dauer.count());
+    zeiten.push_back(Cpu_Ms() - start);
     i = (i + 1) % sichten.size();
   }
   Verteilung_Melden(state, zeiten);
@@ -200,6 +204,32 @@ BENCHMARK(Stichproben_Entscheidung)
     ->ArgsProduct({{1, 5, 7}, {0, 3, 6}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
+
+// The declarer's choice of game and bid limit with 20 samples, from the ten
+// cards of the seat best suited to the game kind of the deal.
+void Spiel_Entscheidung(benchmark::State& state) {
+  const std::vector<DD_STELLUNG> stellungen = Geben(static_cast<SPIELART::TRUMPF>(state.range(0)));
+  Random_Seed(7);
+  STICHPROBEN_SPIEL spiel;
+  std::size_t i = 0;
+  std::vector<double> zeiten;
+  long reizen = 0;
+  for (auto _ : state) {
+    SPIEL_SICHT sicht;
+    sicht.Ich = stellungen[i].Alleinspieler;
+    sicht.Blatt = stellungen[i].Blatt[sicht.Ich];
+    SPIEL_SCHAETZUNG wahl;
+    short grenze = 0;
+    const double start = Cpu_Ms();
+    reizen += spiel.Spiel_Waehlen(sicht, 20, &wahl, &grenze) == 1 ? 1 : 0;
+    zeiten.push_back(Cpu_Ms() - start);
+    i = (i + 1) % stellungen.size();
+  }
+  Verteilung_Melden(state, zeiten);
+  state.counters["reizt_anteil"] = static_cast<double>(reizen) / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(Spiel_Entscheidung)->ArgNames({"trumpf"})->Arg(1)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

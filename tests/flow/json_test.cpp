@@ -19,14 +19,31 @@ TEST(Json, ReadsObjectsListsTextsAndIntegers) {
 }
 
 TEST(Json, RejectsWhatIsNotStrictJson) {
-  for (const char* text : {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1}x", "{\"a\":1,\"a\":2}", "1.5", "1e3", "01",
-                           "\"a\nb\"", "\"\\x\"", "\"\\ud800\"", "tru", "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]",
-                           "99999999999999999999"}) {
+  for (const char* text : {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1}x", "{\"a\":1,\"a\":2}", "01", "1.", "-", "1e",
+                           ".5", "1.e3", "\"a\nb\"", "\"\\x\"", "\"\\ud800\"", "tru",
+                           "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]"}) {
     JSON_WERT w;
     std::string fehler;
     EXPECT_FALSE(Json_Lesen(text, &w, &fehler)) << text;
     EXPECT_FALSE(fehler.empty()) << text;
   }
+}
+
+// Fractions, exponents and integers too large for a card or a bid are JSON
+// all the same: read, and refused only where a key needs an integer.
+TEST(Json, ReadsEveryNumberAndMarksWhatIsNoInteger) {
+  for (const char* text : {"1.5", "-0.25", "1e3", "2E-2", "0.0", "99999999999999999999"}) {
+    JSON_WERT w;
+    std::string fehler;
+    ASSERT_TRUE(Json_Lesen(text, &w, &fehler)) << text << ": " << fehler;
+    EXPECT_EQ(w.Art, JSON_WERT::Kommazahl) << text;
+  }
+  JSON_WERT w;
+  std::string fehler;
+  ASSERT_TRUE(Json_Lesen("[-12,0,1000000000000]", &w, &fehler)) << fehler;
+  EXPECT_EQ(w.Elemente[0].Ganzzahl, -12);
+  EXPECT_EQ(w.Elemente[2].Art, JSON_WERT::Zahl);
+  EXPECT_EQ(w.Elemente[2].Ganzzahl, 1000000000000LL);
 }
 
 TEST(Json, TextRoundTrips) {
@@ -87,6 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
                       KAPUTT{R"(,"bid":18,"declarer":"vorhand","hand":false,"discard":[22,23],"trumpf":1,"typ":1,"cards":[]})", "Nullspiel"},
                       KAPUTT{R"(,"bid":18,"declarer":"vorhand","hand":false,"discard":[22,23],"trumpf":1,"typ":0,"cards":[12,19]})", "Karte 2"},
                       KAPUTT{R"(,"bid":18,"declarer":"vorhand","hand":false,"discard":[22,23],"trumpf":1,"typ":0})", "\"cards\" fehlt"}));
+
+// "Anything added must be optional": a key of another writer never spoils a
+// record, whatever JSON it holds; a key of the record needs its integer.
+TEST(Spielprotokoll, AddedKeysWithAnyNumberAreIgnored) {
+  SPIELPROTOKOLL p;
+  std::string fehler;
+  EXPECT_TRUE(Protokoll_Lesen(std::string("{") + Deal + R"(,"bid":0,"dauer":1.25,"punkte":[3e2,-0.5]})", &p, &fehler))
+      << fehler;
+  EXPECT_FALSE(Protokoll_Lesen(std::string("{") + Deal + R"(,"bid":18.5})", &p, &fehler));
+  EXPECT_NE(fehler.find("\"bid\" ist keine ganze Zahl"), std::string::npos) << fehler;
+  std::string bruch = std::string("{") + Deal + R"(,"bid":0})";
+  bruch.replace(bruch.find("48]"), 2, "48.0");
+  EXPECT_FALSE(Protokoll_Lesen(bruch, &p, &fehler));
+  EXPECT_NE(fehler.find("keine Karte"), std::string::npos) << fehler;
+}
 
 TEST(Spielprotokoll, DealsMustBe32DistinctCards) {
   SPIELPROTOKOLL p;

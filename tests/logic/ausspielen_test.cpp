@@ -10,6 +10,7 @@
 #include "flow/farbfrei.h"
 #include "logik_testumgebung.h"
 #include "ovalis/alert.h"
+#include "ovalis/zufall.h"
 #include "tests/flow/tisch_fixture.h"
 
 namespace {
@@ -157,6 +158,52 @@ TEST_F(Spiellage, DritterSichertDasSpiel) {
   Bewerten(Hinterhand, Vorhand, Hinterhand);
   EXPECT_TRUE(zw.Contains(K::Pik_Sieben));
   EXPECT_EQ(Tabellennummer(K::Pik_Sieben), 407);
+}
+
+// One decision rates every card once: its evaluation is the one
+// Ausspielen_Zugwertung_Erstellen builds and its card the one Ausspielen_Wahl
+// chooses, in dealt situations of every game kind and trick place, with cards
+// on the piles and voids known.
+TEST_F(Spiellage, EntscheidungWieBewertungUndWahl) {
+  const SPIELART::TRUMPF arten[] = {SPIELART::Kreuz, SPIELART::Herz, SPIELART::Grand, SPIELART::Null};
+  int verschieden = 0;
+  for (uint32_t runde = 0; runde < 40; ++runde) {
+    std::vector<KARTE> stapel;
+    for (int f = 1; f <= 4; ++f)
+      for (int b = 1; b <= 8; ++b) stapel.push_back(Karte(static_cast<FARBE>(f), static_cast<BLATT>(b)));
+    Random_Seed(runde + 1);
+    for (size_t i = stapel.size() - 1; i > 0; --i)
+      std::swap(stapel[i], stapel[static_cast<size_t>(Random_Get(static_cast<short>(i + 1)))]);
+    for (SPIELART::TRUMPF art : arten)
+      for (short platz = 0; platz < 3; ++platz) {
+        SetUp();
+        Spiel(art);
+        POSITION dran = Hinterhand;
+        POSITION ausspieler = static_cast<POSITION>((dran - platz + 3) % 3);
+        POSITION allein = static_cast<POSITION>(runde % 3);
+        karten.Intern_Spieler(dran)->Put(stapel[0]);
+        for (size_t i = 1; i < 8; ++i) karten.Intern_Spieler(dran)->Put(stapel[i]);
+        for (short i = 0; i < platz; ++i) karten.Intern_Stich()->Add_Zug(stapel[8 + i]);
+        for (size_t i = 10; i < 16; ++i) karten.Intern_Stapel()->Put(i % 2 ? Alleinspieler : Gegenspieler, stapel[i]);
+        if (runde % 4 == 1) ff.Frei(allein, static_cast<SPIELART::TRUMPF>(Farbe(stapel[20])));
+        Bewerten(dran, ausspieler, allein);
+        KARTE frisch = Wahl(dran, ausspieler, allein);
+        ZUGWERTUNG entschieden;
+        EXPECT_EQ(Ausspielen_Entscheiden(&spiel, &karten, dran, ausspieler, allein, &entschieden, &ff), frisch)
+            << "round " << runde << " game " << art << " place " << platz;
+        ASSERT_EQ(entschieden.Anzahl(), zw.Anzahl());
+        for (short i = 0; i <= zw.Anzahl(); ++i) {
+          const ZUGWERTUNG_EINTRAG* a = zw.Eintrag(i);
+          const ZUGWERTUNG_EINTRAG* b = entschieden.Eintrag(i);
+          EXPECT_EQ(b->Karte_ZW, a->Karte_ZW);
+          EXPECT_EQ(b->Tab_Wertung, a->Tab_Wertung);
+          EXPECT_EQ(b->Filter_Aktiv, a->Filter_Aktiv);
+          EXPECT_EQ(b->Filter_Wert, a->Filter_Wert);
+        }
+        if (frisch != karten.Bei_Spieler(dran)->Get(1)) ++verschieden;
+      }
+  }
+  EXPECT_GT(verschieden, 0);  // the situations really make choices
 }
 
 TEST_F(Spiellage, NullDritterGegenspielerBleibtMitDerLetztenKarteDrunter) {
@@ -326,6 +373,17 @@ TEST_F(Tischentscheidung, LogikAusspielenEntscheidetFuerDenSitzAmZug) {
   EXPECT_EQ(zw.Anzahl(), 9);  // leading: every card of the hand is rated
   EXPECT_EQ(karte, Ausspielen_Wahl(tisch->Spielstruct(), tisch->Spielkarten(), Vorhand, Vorhand, Vorhand, &ff));
   for (short i = 0; i <= zw.Anzahl(); ++i) EXPECT_LE(zw.Wertung(zw.Eintrag(i)->Karte_ZW), zw.Wertung(karte));
+  // A training pass leaves zeros for the trained cards in zw; the card still
+  // comes from real ratings, not from that list.
+  ZUGWERTUNG trainiert;
+  EXPECT_EQ(Logik_Ausspielen(&trainiert, &ff, 1), karte);
+  KARTE aus_den_nullen = KARTENOBJEKT::Keine_Karte;  // what a choice from that list would play
+  for (short i = 0; i <= trainiert.Anzahl(); ++i) {
+    KARTE c = trainiert.Eintrag(i)->Karte_ZW;
+    if (aus_den_nullen == KARTENOBJEKT::Keine_Karte || trainiert.Wertung(c) >= trainiert.Wertung(aus_den_nullen))
+      aus_den_nullen = c;
+  }
+  ASSERT_NE(aus_den_nullen, karte);
 }
 
 }  // namespace

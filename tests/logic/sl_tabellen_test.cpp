@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "logic/beispiele.h"
 #include "logik_testumgebung.h"
@@ -324,6 +325,41 @@ TEST_F(Logikdateien, UnsichererNameWirdNichtGeschrieben) {
   EXPECT_EQ(tabellen.Changed(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.Wurzel() + "/Boese.spl"));
   EXPECT_EQ(Alert_Letzter_Typ(), 3);
+}
+
+// The current logic's name is the user's preference: every name the store
+// takes on is handed to the preference hook, and a refused switch or save
+// leaves the remembered name at the logic that stays loaded.
+std::vector<std::string> Gemerkt;
+void Merken(const char* name) { Gemerkt.push_back(name); }
+
+TEST_F(Logikdateien, DerNameDerLogikWirdAlsVorgabeGemerkt) {
+  Gemerkt.clear();
+  Logikname_Merken_Setzen(Merken);
+  tabellen.Set_Name("Test.SPL");
+  ASSERT_FALSE(Gemerkt.empty());
+  EXPECT_EQ(Gemerkt.back(), "Test");
+  ASSERT_EQ(tabellen.Init(nullptr, "A"), 1);
+  EXPECT_EQ(Gemerkt.back(), "A");
+  Gewaehlt = "B.SPL";
+  ASSERT_EQ(tabellen.Select_File(0, 0), 1);
+  EXPECT_EQ(Gemerkt.back(), "B");
+
+  dir.Schreiben(Dateiname(2, "A"), "kurz");
+  Gewaehlt = "A.spl";
+  EXPECT_EQ(tabellen.Laden(1, 0), 0);
+  EXPECT_EQ(Gemerkt.back(), "B");
+
+  tabellen.Set_Value_VHBB(0, 1, Acht, 1, 5);
+  File_Fehler_Simulieren(0, 0, 0);
+  Gewaehlt = "Kopie.spl";
+  EXPECT_EQ(tabellen.Speichern(1, 0), 0);
+  File_Fehler_Simulieren(-1, 0, 0);
+  EXPECT_STREQ(tabellen.Name(), "B");
+  EXPECT_EQ(Gemerkt.back(), "B");
+  ASSERT_EQ(tabellen.Speichern(1, 0), 1);
+  EXPECT_EQ(Gemerkt.back(), "Kopie");
+  Logikname_Merken_Setzen(nullptr);
 }
 
 TEST_F(Logikdateien, SetzerSpeichernNurGueltigeZellen) {

@@ -192,6 +192,49 @@ TEST_F(Kartenorte_im_Spiel, SichtDerSpielerAufDieKreuzfarbe) {
   EXPECT_EQ(Ort(mittel, KARTENOBJEKT::Kreuz_Acht), Im_Spiel);
 }
 
+// The decision fills its views from the locations worked out in one pass; they
+// must read exactly as the view filled card by card, for every seat, suit and
+// view, whether or not the widow was seen, at every stage of a trick.
+TEST_F(Kartenorte_im_Spiel, OrteInEinemDurchgangWieKarteFuerKarte) {
+  auto vergleichen = [&](const char* stand) {
+    for (int p = 0; p < 3; ++p)
+      for (int gesehen = 0; gesehen <= 1; ++gesehen) {
+        const EINBLATT* hand = karten.Bei_Spieler(static_cast<POSITION>(p));
+        KARTENORTE orte;
+        Kartenorte_Ermitteln(&karten, hand, gesehen, &orte);
+        for (FARBE f : {Kreuz, Pik, Herz, Karo}) {
+          ARRAY_OF_FARBKARTEN_BB bb1, bb2;
+          ARRAY_OF_FARBKARTEN_TR tr1, tr2;
+          ARRAY_OF_FARBKARTEN_N n1, n2;
+          ARRAY_OF_FARBKARTEN* einzeln[] = {&bb1, &tr1, &n1};
+          ARRAY_OF_FARBKARTEN* gesammelt[] = {&bb2, &tr2, &n2};
+          for (int v = 0; v < 3; ++v) {
+            einzeln[v]->Set_Wo_From_Spielkarten(&karten, hand, f, gesehen);
+            gesammelt[v]->Set_Wo_From_Kartenorte(&orte, f);
+            EXPECT_TRUE(gesammelt[v]->Is_Valid());
+            for (short i = 0; i <= einzeln[v]->Anzahl(); ++i)
+              EXPECT_EQ(gesammelt[v]->Ort(i), einzeln[v]->Ort(i))
+                  << stand << ": seat " << p << " seen " << gesehen << " suit " << f << " view " << v << " entry " << i;
+          }
+        }
+      }
+  };
+  vergleichen("dealt");
+  karten.Welo_Aufnehmen(Vorhand);
+  karten.Druecken_Karte_Weglegen(Vorhand, KARTENOBJEKT::Kreuz_Acht);
+  karten.Druecken_Karte_Weglegen(Vorhand, KARTENOBJEKT::Pik_Neun);
+  karten.Druecken_Fertig();
+  vergleichen("laid away");
+  Spielen(Vorhand, KARTENOBJEKT::Kreuz_As);
+  vergleichen("one card in the trick");
+  Spielen(Mittelhand, KARTENOBJEKT::Kreuz_Neun);
+  vergleichen("two cards in the trick");
+  Spielen(Hinterhand, KARTENOBJEKT::Kreuz_Sieben);
+  vergleichen("three cards in the trick");
+  karten.Stich_Ablegen(Vorhand, Vorhand, Alleinspieler);
+  vergleichen("trick put away");
+}
+
 // A hand game: the widow goes to the declarer's pile unseen by anyone.
 TEST_F(Kartenorte_im_Spiel, HandspielZeigtDenSkatNiemandem) {
   karten.Druecken_Fertig();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ovalis/fehler.h"
 #include "tests/ovalis/testverzeichnis.h"
 
 namespace {
@@ -81,6 +82,24 @@ TEST_F(Datei, OpenRefusesUnknownFlagsMissingFilesAndDirectories) {
   SYSPATH verzeichnis = Pfad("da");
   verzeichnis.Dateiname[0] = '\0';
   EXPECT_EQ(File_Open(&verzeichnis, FF_LESEN_BIN), nullptr);
+}
+
+// An unknown mode is misuse of the layer: silent, but reported as error 18
+// like every other misuse, so diagnosis sees it.
+TEST_F(Datei, AnUnknownFlagIsReportedAsLayerError18) {
+  Datei_Schreiben(t / "da", "x");
+  const SYSPATH da = Pfad("da");
+  for (const int flag : {4, -1}) {
+    sysFehler_Zuruecksetzen();
+    EXPECT_EQ(File_Open(&da, static_cast<FILEFLAG>(flag)), nullptr);
+    EXPECT_EQ(sysFehler_Anzahl(), 1) << flag;
+    EXPECT_EQ(sysFehler_Letzter(), 18) << flag;
+  }
+  sysFehler_Zuruecksetzen();
+  std::FILE* datei = File_Open(&da, FF_LESEN_BIN);
+  ASSERT_NE(datei, nullptr);
+  File_Close(datei);
+  EXPECT_EQ(sysFehler_Anzahl(), 0);
 }
 
 TEST_F(Datei, WritingEmptiesAnExistingFile) {

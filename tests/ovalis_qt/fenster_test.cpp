@@ -168,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TASTEN_FALL{"entf", 0, 0, Qt::Key_Delete, Qt::NoModifier, "", 0x40D3},
                     TASTEN_FALL{"eingabe", 0, 0, Qt::Key_Return, Qt::NoModifier, "\r", 0x400D},
                     TASTEN_FALL{"escape", 0, 0, Qt::Key_Escape, Qt::NoModifier, "", 0x401B},
+                    TASTEN_FALL{"tab", 0, 0, Qt::Key_Tab, Qt::NoModifier, "\t", 0x4009},
+                    TASTEN_FALL{"shift_tab", 1, 0, Qt::Key_Backtab, Qt::ShiftModifier, "", 0x4109},
+                    TASTEN_FALL{"backspace", 0, 0, Qt::Key_Backspace, Qt::NoModifier, "\b", 0x4008},
                     TASTEN_FALL{"scharfes_s", 0, 0, Qt::Key_ssharp, Qt::NoModifier, "ß", 0x4086},
                     TASTEN_FALL{"tot_zirkumflex", 0, 0, Qt::Key_Dead_Circumflex, Qt::NoModifier, "", 0x40E8},
                     TASTEN_FALL{"tot_tilde", 0, 0, Qt::Key_Dead_Tilde, Qt::NoModifier, "", 0},
@@ -249,6 +252,26 @@ TEST_F(Fenster_, RealPressBelowTheInfoBarIsShiftedAndAPressInItSendsNothing) {
   const auto m = Nachrichten(MSG_MAUS);
   if (!widget->isActiveWindow()) GTEST_SKIP() << "the platform did not activate the window";
   ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0][5], 12);
+}
+
+// Only the left, right and middle buttons are mouse buttons of the layer.
+TEST_F(Fenster_, SideButtonsSendNothing) {
+  const short w = Fenster();
+  WindowInfo[w].Widget->activateWindow();
+  Ruhe();
+  OVALIS_WIDGET* widget = WindowInfo[w].Widget;
+  const QPointF p(20, Fenster_Info_Hoehe() + 12);
+  for (Qt::MouseButton knopf : {Qt::BackButton, Qt::ForwardButton, Qt::RightButton}) {
+    QMouseEvent e(QEvent::MouseButtonPress, p, widget->mapToGlobal(p), knopf, knopf, Qt::NoModifier);
+    QApplication::sendEvent(widget, &e);
+    QMouseEvent l(QEvent::MouseButtonRelease, p, widget->mapToGlobal(p), knopf, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &l);
+  }
+  Ovalis_Abarbeiten();
+  if (!widget->isActiveWindow()) GTEST_SKIP() << "the platform did not activate the window";
+  const auto m = Nachrichten(MSG_MAUS);
+  ASSERT_EQ(m.size(), 1u);  // the right button's press
   EXPECT_EQ(m[0][5], 12);
 }
 

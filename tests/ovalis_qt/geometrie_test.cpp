@@ -158,6 +158,32 @@ TEST_F(Geometrie, SliderActionsAreReportedAndTheThumbWaitsForTheGame) {
   EXPECT_EQ(widget->Slider_H->sliderPosition(), 300);
 }
 
+// The thumb dragged as the toolkit's own mouse handling does it: positions
+// while it moves, one position when it is released, and the thumb stays
+// where the game last put it.
+TEST_F(Geometrie, DraggedThumbReportsItsWayAndItsEnd) {
+  const short w = Fenster(FS_TITEL | FS_SLIDER_V);
+  QScrollBar* v = WindowInfo[w].Widget->Slider_V;
+  SLIDER s = {1, 500};
+  Fenster_Set_Slider(w, &s);
+  v->setSliderDown(true);
+  v->setSliderPosition(700);
+  v->setSliderPosition(720);
+  v->setSliderDown(false);
+  Ovalis_Abarbeiten();
+  std::vector<NACHRICHT> folge;
+  for (const NACHRICHT& n : Protokoll())
+    if (n[0] >= MSG_SLIDER_SCHRITT && n[0] <= MSG_SLIDER_V_ZUG) folge.push_back(n);
+  ASSERT_EQ(folge.size(), 3u);
+  EXPECT_EQ(folge[0][0], MSG_SLIDER_V_ZUG);
+  EXPECT_EQ(folge[0][4], 700);
+  EXPECT_EQ(folge[1][0], MSG_SLIDER_V_ZUG);
+  EXPECT_EQ(folge[1][4], 720);
+  EXPECT_EQ(folge[2][0], MSG_SLIDER_V);
+  EXPECT_EQ(folge[2][4], 720);
+  EXPECT_EQ(v->value(), 500);
+}
+
 TEST_F(Geometrie, InfoTextIsPaintedAtOnce) {
   const short w = Fenster(FS_TITEL | FS_INFO);
   auto dunkel = [w] {

@@ -97,6 +97,19 @@ TEST_F(Zeichnen, RoundedFrameHasHalfCircleEnds) {
   EXPECT_EQ(P(30, 10), SCHWARZ); // the top edge
   EXPECT_EQ(P(10, 15), SCHWARZ); // the leftmost point of the half circle
   EXPECT_EQ(Gefaerbt(50, 5, 10, 20), 0);
+  EXPECT_EQ(P(30, 19), SCHWARZ); // the bottom edge is the last row inside
+  EXPECT_EQ(P(49, 14), SCHWARZ); // the rightmost point of the other half circle
+  EXPECT_EQ(Gefaerbt(0, 20, 60, 5), 0);
+  Malen([] {
+    Fill_Color(0);
+    Draw_RBox(10, 30, 40, 10);
+  });
+  EXPECT_EQ(P(10, 35), SCHWARZ);
+  EXPECT_EQ(P(49, 35), SCHWARZ);
+  EXPECT_EQ(P(30, 39), SCHWARZ);
+  EXPECT_EQ(P(30, 30), SCHWARZ);
+  EXPECT_EQ(Gefaerbt(50, 25, 10, 20), 0);
+  EXPECT_EQ(Gefaerbt(0, 40, 60, 5), 0);
 }
 
 TEST_F(Zeichnen, RgbFillAndPaletteEntries) {
@@ -125,6 +138,29 @@ TEST_F(Zeichnen, ExclusiveOrTwiceRestores) {
     Set_Mode(1);
   });
   EXPECT_EQ(P(4, 3), WEISS);
+}
+
+// Exclusive-or meets every pixel of a box once, outline included, so
+// drawing the same box twice leaves no trace.
+TEST_F(Zeichnen, ExclusiveOrBoxCoversEveryPixelOnce) {
+  Malen([] {
+    Set_Mode(3);
+    Fill_Color(12);
+    Draw_Box(10, 10, 6, 5);
+    Draw_RBox(40, 10, 20, 10);
+  });
+  EXPECT_EQ(P(10, 10), 0xFFFF00);
+  EXPECT_EQ(P(15, 14), 0xFFFF00);
+  EXPECT_EQ(P(12, 12), 0xFFFF00);
+  EXPECT_EQ(Gefaerbt(5, 5, 20, 20), 30);
+  EXPECT_EQ(P(50, 10), 0xFFFF00);  // the rounded box's top edge
+  EXPECT_EQ(P(50, 15), 0xFFFF00);
+  Malen([] {
+    Draw_Box(10, 10, 6, 5);
+    Draw_RBox(40, 10, 20, 10);
+    Set_Mode(1);
+  });
+  EXPECT_EQ(Gefaerbt(0, 0, 200, 150), 0);
 }
 
 TEST_F(Zeichnen, UnknownModeDrawsNothing) {
@@ -226,6 +262,41 @@ TEST_F(Zeichnen, TextSitsAtItsAlignmentPoint) {
   // Right aligned: the ink ends at x + 2.
   EXPECT_GT(Gefaerbt(130, 81, 22, th), 10);
   EXPECT_EQ(Gefaerbt(153, 70, 40, 30), 0);
+}
+
+// The drawing mode decides only whether the text background is filled: the
+// letters themselves are always in the text colour.
+TEST_F(Zeichnen, TextKeepsItsColourInEveryDrawingMode) {
+  struct FALL {
+    short modus;
+    bool hintergrund;  // the background box is filled white
+  };
+  for (const FALL f : {FALL{1, true}, FALL{2, false}, FALL{3, true}, FALL{4, false}, FALL{7, true}}) {
+    short tb = 0, th = 0;
+    Malen([&] {
+      Fill_Color(2);
+      Draw_Box(0, 0, 200, 150);
+      Text_Set_Font(FONT_COURIER);
+      Text_Height(12);
+      Text_Alignment(0, 1);
+      Text_Color(0);
+      Set_Mode(f.modus);
+      Text(40, 40, "MMMM");
+      Text_Get_Dimension("MMMM", &tb, &th);
+      Set_Mode(1);
+      Text_Alignment(0, 0);
+    });
+    int schwarz = 0, weiss = 0;
+    for (short y = 41; y < 41 + th; ++y) {
+      for (short x = 42; x < 42 + tb; ++x) {
+        schwarz += P(x, y) == SCHWARZ;
+        weiss += P(x, y) == WEISS;
+      }
+    }
+    EXPECT_GT(schwarz, 20) << "mode " << f.modus;
+    EXPECT_EQ(weiss > 0, f.hintergrund) << "mode " << f.modus;
+    EXPECT_EQ(P(30, 30), 0x008000) << "mode " << f.modus;
+  }
 }
 
 TEST_F(Zeichnen, TimesTextMovesThreePixelsLeft) {

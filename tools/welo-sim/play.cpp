@@ -113,7 +113,8 @@ class SIM_OBERFLAECHE : public OBERFLAECHE_HEADLESS {
  private:
   void Spiel_Erfassen(int eingepasst) {
     SPIELPROTOKOLL p = Protokoll_Vom_Tisch(eingepasst);
-    p.Hat_Seed = 1;
+    // A deal from --deals did not come from the seed.
+    p.Hat_Seed = optionen_.Verteilungen.empty();
     p.Seed = static_cast<std::int64_t>(optionen_.Seed) + zaehlung_->Spiele;
     if (!Zweiunddreissig_Karten(p)) ++zaehlung_->Fehler_Karten;
     if (eingepasst) ++zaehlung_->Eingepasst;
@@ -152,7 +153,7 @@ int Verteilungen_Lesen(const std::string& name, std::vector<SPIELPROTOKOLL>* zie
     if (zeile.find_first_not_of(" \t") == std::string::npos) continue;
     SPIELPROTOKOLL p;
     std::string grund;
-    if (!Protokoll_Lesen(zeile, &p, &grund)) {
+    if (!Protokoll_Verteilung_Lesen(zeile, &p, &grund)) {
       *fehler = name + ", Zeile " + std::to_string(nummer) + ": " + grund;
       return 0;
     }
@@ -172,6 +173,8 @@ SPIELPROTOKOLL Protokoll_Vom_Tisch(int eingepasst) {
     for (short i = 0; i < 10; ++i) p.Blatt[s][i] = gegeben.Bei_Spieler(static_cast<POSITION>(s))->Get(i + 1);
   p.Welo[0] = gegeben.Der_Welo()->Karte[0];
   p.Welo[1] = gegeben.Der_Welo()->Karte[1];
+  p.Hat_Regeln = 1;
+  p.Neue_Regeln = Modell_Einstellungen().Neue_Spielregeln != 0;
   if (eingepasst) return p;
   const SPIELSTRUCT* spiel = tisch->Spielstruct();
   const STAPEL* stapel = tisch->Spielkarten()->Der_Stapel();
