@@ -43,10 +43,10 @@
 //   seq 0 CHUNKS-1 | xargs -P 14 -I{} build/tools/logik_trainieren sammeln
 //       --daten /tmp/regel --arbeit WORK --chunk {} --spiele 10 --seed SEED
 //   build/tools/logik_trainieren anpassen --arbeit WORK --chunks CHUNKS
-//       --basis /tmp/regel/Ressourcen/Spiellogik --ziel OUT --sammlung data/Training/beispiele_R.bin
+//       --basis /tmp/regel/Ressourcen/Spiellogik --ziel OUT --sammlung tools/training/runden/beispiele_R.bin
 //
-// with the seeds and chunk counts of every round in data/Training/LIESMICH.txt;
-// "anpassen --beispiele data/Training/beispiele_R.bin" rebuilds round r from
+// with the seeds and chunk counts of every round in tools/training/runden/LIESMICH.txt;
+// "anpassen --beispiele tools/training/runden/beispiele_R.bin" rebuilds round r from
 // the kept examples without playing, byte for byte.
 //
 // Strength against the rule-derived logic on other seeds:
