@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/stichproben_player.h"
 #include "flow/welotisch.h"
 #include "logic/ausspielen.h"
 #include "logic/doppeldummy.h"
@@ -46,43 +47,6 @@ short Lern_Zellen(TABELLTYP typ, short nummer, KARTE karte, const ARRAY_OF_FARBK
     zellen[n++] = static_cast<std::uint16_t>(index);
   }
   return n;
-}
-
-STICHPROBEN_SICHT Sicht_Vom_Tisch(POSITION pos, const FARBFREI* ff) {
-  const WELOTISCH* tisch = WELOTISCH::Get_Single();
-  const SPIELSTRUCT* spiel = tisch->Spielstruct();
-  const SPIELKARTEN* karten = tisch->Spielkarten();
-  const STAPEL* stapel = karten->Der_Stapel();
-  const WELO* welo = karten->Der_Welo();
-  STICHPROBEN_SICHT s;
-  s.Trumpf = spiel->Trumpf;
-  s.Typ = spiel->Spieltyp;
-  s.Alleinspieler = tisch->Allein();
-  s.Ich = pos;
-  s.Ausspieler = tisch->Ausspieler();
-  s.Stich = *karten->Der_Stich();
-  const EINBLATT* hand = karten->Bei_Spieler(pos);
-  for (short i = 1; i <= hand->Karten(); ++i) s.Blatt.Add(hand->Get(i));
-  const bool welo_gesehen = pos == s.Alleinspieler && spiel->Spieltyp < SPIELART::Hand;
-  if (welo_gesehen) s.Welo = *welo;
-  for (int p = Alleinspieler; p <= Gegenspieler; ++p) {
-    const PARTEI partei = static_cast<PARTEI>(p);
-    s.Augen[p] = stapel->Punkte(partei);
-    for (short i = 1; i <= stapel->Karten(partei); ++i) {
-      const KARTE k = stapel->Get(partei, i);
-      if (!Ist_Karte(k)) continue;
-      if (k == welo->Karte[0] || k == welo->Karte[1]) {
-        s.Augen[p] = static_cast<short>(s.Augen[p] - Augen(k));
-        continue;
-      }
-      s.Gespielt[s.Anzahl_Gespielt++] = k;
-    }
-  }
-  for (short i = 1; i <= stapel->Stiche(); ++i) ++s.Stiche[stapel->Stich(i)];
-  if (ff != nullptr)
-    for (int p = 0; p < 3; ++p)
-      for (int f = 0; f < 6; ++f) s.Frei[p][f] = ff->Frei_Flags[p][f];
-  return s;
 }
 
 short Lehrer_Werte(const STICHPROBEN_SICHT& sicht, const LEHRER_EINSTELLUNG& e, STICHPROBEN* stichproben,
@@ -132,7 +96,7 @@ void LEHRER_PLAYER::Lektion() {
   WELOTISCH* tisch = WELOTISCH::Get_Single();
   const POSITION pos = tisch->Position(this);
   if (tisch->Dran() != pos) return;
-  const STICHPROBEN_SICHT sicht = Sicht_Vom_Tisch(pos, Farbfrei_Info());
+  const STICHPROBEN_SICHT sicht = Stichproben_Sicht(pos, Farbfrei_Info());
   KARTE karten[10];
   double werte[10];
   const short n = Lehrer_Werte(sicht, einstellung_, &stichproben_, karten, werte);

@@ -32,9 +32,6 @@ struct LEHRER_EINSTELLUNG {
 // number (0 when the card is not in the view).
 short Lern_Zellen(TABELLTYP typ, short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN* sicht, std::uint16_t zellen[10]);
 
-// What the seat pos at the game table knows, as the sampling wants it.
-STICHPROBEN_SICHT Sicht_Vom_Tisch(POSITION pos, const FARBFREI* ff);
-
 // The teacher's value of every legal card of the seat (its side's card
 // points plus the bonus for a reached aim, averaged over the samples; in
 // null the share of samples that reach the aim, × 100). Returns the number

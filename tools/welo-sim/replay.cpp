@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -7,12 +5,7 @@
 #include "flow/wiedergabe.h"
 #include "ovalis/zufall.h"
 #include "tools/welo-sim/befehle.h"
-
-namespace {
-
-bool Leer(const std::string& zeile) { return zeile.find_first_not_of(" \t") == std::string::npos; }
-
-}  // namespace
+#include "tools/welo-sim/eingabe.h"
 
 int Protokolle_Nachspielen(std::istream& eingabe, std::ostream& aus) {
   WELOTISCH::Set_Player_Fabrik(Wiedergabe_Fabrik());
@@ -22,7 +15,7 @@ int Protokolle_Nachspielen(std::istream& eingabe, std::ostream& aus) {
   std::string zeile;
   for (long nummer = 1; std::getline(eingabe, zeile); ++nummer) {
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    if (Leer(zeile)) continue;
+    if (Leere_Zeile(zeile)) continue;
     SPIELPROTOKOLL protokoll;
     WIEDERGABE_ERGEBNIS ergebnis;
     std::string fehler;
@@ -38,17 +31,6 @@ int Protokolle_Nachspielen(std::istream& eingabe, std::ostream& aus) {
 }
 
 int Befehl_Replay(int argc, char** argv, std::istream& eingabe, std::ostream& aus, std::ostream& fehler) {
-  if (argc != 1) {
-    fehler << "Aufruf: welo-sim replay DATEI   (DATEI - liest die Standardeingabe)\n";
-    return 2;
-  }
-  const std::string name = argv[0];
-  if (name == "-") return Protokolle_Nachspielen(eingabe, aus);
-  std::error_code fehlercode;
-  std::ifstream datei(name, std::ios::binary);
-  if (!datei || std::filesystem::is_directory(name, fehlercode)) {
-    fehler << "welo-sim: die Datei " << name << " kann nicht gelesen werden\n";
-    return 2;
-  }
-  return Protokolle_Nachspielen(datei, aus);
+  return Mit_Protokolldatei(argc, argv, "replay", eingabe, fehler,
+                            [&aus](std::istream& e) { return Protokolle_Nachspielen(e, aus); });
 }

@@ -1,7 +1,5 @@
 #include "tools/welo-sim/solve.h"
 
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -9,10 +7,10 @@
 
 #include "flow/wiedergabe.h"
 #include "ovalis/zufall.h"
+#include "tools/welo-sim/eingabe.h"
 
 namespace {
 
-bool Leer(const std::string& zeile) { return zeile.find_first_not_of(" \t") == std::string::npos; }
 
 // What the declarer must reach, as a question of the solver.
 struct ZIEL {
@@ -166,7 +164,7 @@ int Protokolle_Analysieren(std::istream& eingabe, std::ostream& aus) {
   std::string zeile;
   for (long nummer = 1; std::getline(eingabe, zeile); ++nummer) {
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    if (Leer(zeile)) continue;
+    if (Leere_Zeile(zeile)) continue;
     SPIELPROTOKOLL protokoll;
     WIEDERGABE_ERGEBNIS ergebnis;
     std::string fehler;
@@ -185,17 +183,6 @@ int Protokolle_Analysieren(std::istream& eingabe, std::ostream& aus) {
 }
 
 int Befehl_Solve(int argc, char** argv, std::istream& eingabe, std::ostream& aus, std::ostream& fehler) {
-  if (argc != 1) {
-    fehler << "Aufruf: welo-sim solve DATEI   (DATEI - liest die Standardeingabe)\n";
-    return 2;
-  }
-  const std::string name = argv[0];
-  if (name == "-") return Protokolle_Analysieren(eingabe, aus);
-  std::error_code fehlercode;
-  std::ifstream datei(name, std::ios::binary);
-  if (!datei || std::filesystem::is_directory(name, fehlercode)) {
-    fehler << "welo-sim: die Datei " << name << " kann nicht gelesen werden\n";
-    return 2;
-  }
-  return Protokolle_Analysieren(datei, aus);
+  return Mit_Protokolldatei(argc, argv, "solve", eingabe, fehler,
+                            [&aus](std::istream& e) { return Protokolle_Analysieren(e, aus); });
 }
