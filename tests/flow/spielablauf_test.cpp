@@ -17,6 +17,7 @@
 #include "ovalis/alert.h"
 #include "ovalis/assertion.h"
 #include "ovalis/zufall.h"
+#include "tests/flow/tisch_fixture.h"
 
 namespace {
 
@@ -234,13 +235,7 @@ TEST_F(Spielablauf, EineUnerlaubteKarteWirdGemeldetUndErsetzt) {
 TEST_F(Spielablauf, ZugPruefenLaesstErlaubteKartenUndErsetztDenRest) {
   Sitze(60, 0, 0);
   WELOTISCH* tisch = WELOTISCH::Get_Single();
-  tisch->Change_Ablaufstatus(Spielbeginn);
-  tisch->Change_Ablaufstatus(Bereit);
-  SPIELKARTEN* karten = tisch->Do_Spielkarten();
-  for (int s = 0; s < 10; ++s) karten->Karte_geben();
-  karten->Welo_geben();
-  tisch->Change_Ablaufstatus(Reizphase);
-  tisch->Ablauf_gereizt(Vorhand, 18);
+  SPIELKARTEN* karten = Ungemischt_Ausgereizt(tisch, Vorhand);
   tisch->Ablauf_Handspiel();
   tisch->Ablauf_Gewaehlt(SPIELART::Herz, SPIELART::Hand, SPIELART::Einfach);
   tisch->Ablauf_Erster_Stich();

@@ -11,6 +11,18 @@
 #include "flow/welotisch.h"
 #include "ovalis/assertion.h"
 
+// Deals the unshuffled deck and ends the bidding with seat allein winning at 18.
+inline SPIELKARTEN* Ungemischt_Ausgereizt(WELOTISCH* tisch, POSITION allein) {
+  tisch->Change_Ablaufstatus(Spielbeginn);
+  tisch->Change_Ablaufstatus(Bereit);
+  SPIELKARTEN* karten = tisch->Do_Spielkarten();
+  for (int s = 0; s < 10; ++s) karten->Karte_geben();
+  karten->Welo_geben();
+  tisch->Change_Ablaufstatus(Reizphase);
+  tisch->Ablauf_gereizt(allein, 18);
+  return karten;
+}
+
 class TischTest : public ::testing::Test {
  protected:
   void SetUp() override {

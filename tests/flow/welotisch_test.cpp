@@ -30,13 +30,7 @@ TEST_F(Tisch, NamesComeFromThePreferencesAndAreCleaned) {
 }
 
 TEST_F(Tisch, TurnAndLeaderFollowTheTricks) {
-  tisch->Change_Ablaufstatus(Spielbeginn);
-  tisch->Change_Ablaufstatus(Bereit);
-  SPIELKARTEN* karten = tisch->Do_Spielkarten();
-  for (int s = 0; s < 10; ++s) karten->Karte_geben();
-  karten->Welo_geben();
-  tisch->Change_Ablaufstatus(Reizphase);
-  tisch->Ablauf_gereizt(Vorhand, 18);
+  SPIELKARTEN* karten = Ungemischt_Ausgereizt(tisch, Vorhand);
   EXPECT_EQ(tisch->Ablaufstatus(), Ausgereizt);
   tisch->Ablauf_Handspiel();
   tisch->Ablauf_Gewaehlt(SPIELART::Grand, SPIELART::Hand, SPIELART::Einfach);
@@ -169,13 +163,7 @@ TEST_F(Tisch, DeclaringCountsMatadorsOverHandAndWidow) {
     short spitzen;
   };
   for (FALL f : {FALL{SPIELART::Grand, 2}, FALL{SPIELART::Kreuz, 2}, FALL{SPIELART::Null, 2}}) {
-    tisch->Change_Ablaufstatus(Spielbeginn);
-    tisch->Change_Ablaufstatus(Bereit);
-    SPIELKARTEN* karten = tisch->Do_Spielkarten();
-    for (int s = 0; s < 10; ++s) karten->Karte_geben();
-    karten->Welo_geben();
-    tisch->Change_Ablaufstatus(Reizphase);
-    tisch->Ablauf_gereizt(Hinterhand, 18);
+    SPIELKARTEN* karten = Ungemischt_Ausgereizt(tisch, Hinterhand);
     tisch->Ablauf_Weloaufnahme();
     EXPECT_EQ(tisch->Ablaufstatus(), Welo_Aufgenommen);
     EXPECT_EQ(tisch->Spielkarten()->Bei_Spieler(Hinterhand)->Karten(), 12);
@@ -206,13 +194,7 @@ class Farbfrei_Zaehlen : public TischTest, public ::testing::WithParamInterface<
 
 TEST_P(Farbfrei_Zaehlen, AllCardsOfASuitSeenMakeTheOthersVoid) {
   const ZAEHLFALL f = GetParam();
-  tisch->Change_Ablaufstatus(Spielbeginn);
-  tisch->Change_Ablaufstatus(Bereit);
-  SPIELKARTEN* karten = tisch->Do_Spielkarten();
-  for (int s = 0; s < 10; ++s) karten->Karte_geben();
-  karten->Welo_geben();
-  tisch->Change_Ablaufstatus(Reizphase);
-  tisch->Ablauf_gereizt(Vorhand, 18);
+  SPIELKARTEN* karten = Ungemischt_Ausgereizt(tisch, Vorhand);
   tisch->Ablauf_Weloaufnahme();
   for (KARTE k : f.gedrueckt) karten->Druecken_Karte_Weglegen(Vorhand, k);
   karten->Druecken_Fertig();

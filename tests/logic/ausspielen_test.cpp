@@ -353,13 +353,7 @@ class Tischentscheidung : public TischTest {
 };
 
 TEST_F(Tischentscheidung, LogikAusspielenEntscheidetFuerDenSitzAmZug) {
-  tisch->Change_Ablaufstatus(Spielbeginn);
-  tisch->Change_Ablaufstatus(Bereit);
-  SPIELKARTEN* karten = tisch->Do_Spielkarten();
-  for (int s = 0; s < 10; ++s) karten->Karte_geben();
-  karten->Welo_geben();
-  tisch->Change_Ablaufstatus(Reizphase);
-  tisch->Ablauf_gereizt(Vorhand, 18);
+  Ungemischt_Ausgereizt(tisch, Vorhand);
   tisch->Ablauf_Handspiel();
   tisch->Ablauf_Gewaehlt(SPIELART::Herz, SPIELART::Hand, SPIELART::Einfach);
   tisch->Ablauf_Erster_Stich();
