@@ -23,6 +23,12 @@ void Stapel_Lesen(const STAPEL* stapel, STICHPROBEN_SICHT* s) {
   for (short i = 1; i <= stapel->Stiche(); ++i) ++s->Stiche[stapel->Stich(i)];
 }
 
+// Ouvert, null ouvert included: the declarer's cards lie open from the first trick on.
+bool Offenes_Spiel(const SPIELSTRUCT& spiel) {
+  return spiel.Spieltyp == SPIELART::Offen || spiel.Spieltyp == SPIELART::Offen_Hand ||
+         spiel.Trumpf == SPIELART::Grand_Ouvert;
+}
+
 }  // namespace
 
 STICHPROBEN_SICHT Stichproben_Sicht(POSITION pos, const FARBFREI* frei) {
@@ -42,6 +48,11 @@ STICHPROBEN_SICHT Stichproben_Sicht(POSITION pos, const FARBFREI* frei) {
   Stapel_Lesen(stapel, &s);
   if (pos == s.Alleinspieler && s.Typ < SPIELART::Hand)
     for (short i = 0; i < Welo_Im_Stapel; ++i) s.Welo.Karte[i] = stapel->Get(Alleinspieler, static_cast<short>(i + 1));
+  if (pos != s.Alleinspieler && Offenes_Spiel(*spiel)) {
+    s.Offen = 1;
+    const EINBLATT* offen = karten->Bei_Spieler(s.Alleinspieler);
+    for (short i = 1; i <= offen->Karten(); ++i) s.Offenes_Blatt.Add(offen->Get(i));
+  }
   for (int p = 0; p < 3; ++p)
     for (int f = 0; f < 6; ++f) s.Frei[p][f] = frei->Frei_Flags[p][f];
   return s;

@@ -34,5 +34,6 @@ class STICHPROBEN_PLAYER : public COMPI_PLAYER {
 };
 
 // What the seat at pos may know now, taken from the table and its void record.
-// The widow is known to the declarer who took it up (the cards he laid away).
+// The widow is known to the declarer who took it up (the cards he laid away);
+// in an open game the defenders see the declarer's hand.
 STICHPROBEN_SICHT Stichproben_Sicht(POSITION pos, const FARBFREI* frei);

@@ -58,12 +58,21 @@ bool Lage_Bestimmen(const STICHPROBEN_SICHT& s, LAGE& lage) {
   if (lage.welo_bekannt)
     for (KARTE k : s.Welo.Karte)
       if (!neu(k)) return false;
+  if (s.Offen && s.Ich == s.Alleinspieler) return false;
+  if (s.Offen)
+    for (short i = 1; i <= s.Offenes_Blatt.Karten(); ++i)
+      if (!neu(s.Offenes_Blatt.Get(i))) return false;
   for (int k = 11; k <= 48; ++k)
     if (Ist_Karte(k) && !gesehen[k]) lage.unbekannt[lage.anzahl++] = static_cast<KARTE>(k);
 
   for (int i = 0; i < 2; ++i) {
     lage.andere[i] = static_cast<POSITION>((s.Ich + 1 + i) % 3);
     lage.platz[i] = lage.rest - (Im_Stich_Gespielt(s, lage.andere[i], lage.im_stich) ? 1 : 0);
+    if (s.Offen && lage.andere[i] == s.Alleinspieler) {
+      // The open hand fills the declarer's place: nothing is dealt to him.
+      if (s.Offenes_Blatt.Karten() != lage.platz[i]) return false;
+      lage.platz[i] = 0;
+    }
   }
   lage.platz[2] = lage.welo_bekannt ? 0 : 2;
   return lage.platz[0] + lage.platz[1] + lage.platz[2] == lage.anzahl && s.Augen[0] >= 0 && s.Augen[1] >= 0;
@@ -139,6 +148,8 @@ int STICHPROBEN::Verteilen(const STICHPROBEN_SICHT& s, DD_STELLUNG* stellung) {
     d.Stiche[i] = s.Stiche[i];
   }
   for (short i = 1; i <= s.Blatt.Karten(); ++i) d.Blatt[s.Ich].Add(s.Blatt.Get(i));
+  if (s.Offen)
+    for (short i = 1; i <= s.Offenes_Blatt.Karten(); ++i) d.Blatt[s.Alleinspieler].Add(s.Offenes_Blatt.Get(i));
   for (int j = 0; j < lage.anzahl; ++j) {
     if (ziel[j] < 2)
       d.Blatt[lage.andere[ziel[j]]].Add(lage.unbekannt[j]);

@@ -24,12 +24,17 @@ struct STICHPROBEN_SICHT {
   int Frei[3][6] = {};              // voids as the seat's void record holds them (by seat, suit 1-4, 5 the jacks)
   short Augen[2] = {0, 0};          // card points of the completed tricks by PARTEI, widow not included
   short Stiche[2] = {0, 0};
+  // In an open game a defender sees the declarer's hand: Offen is 1 and
+  // Offenes_Blatt holds the cards still in it. Never set for the declarer.
+  int Offen = 0;
+  ARRAY_OF_KARTE Offenes_Blatt;
 };
 
 class STICHPROBEN {
  public:
   // Deals the unseen cards once: the other two hands and, if unknown, the
-  // widow, whose card points go to the declarer. Voids are kept; a record
+  // widow, whose card points go to the declarer. An open declarer's hand
+  // stays his, and voids are kept; a record
   // that no deal can satisfy is dropped for this deal. Returns 1, or 0 (after
   // a report) for a view that is not one of a game.
   int Verteilen(const STICHPROBEN_SICHT& sicht, DD_STELLUNG* stellung);
@@ -40,6 +45,8 @@ class STICHPROBEN {
   // no trick in null; the defenders the opposite). Returns the number of
   // cards, or -1 for a view that is not one of a game.
   short Karten_Bewerten(const STICHPROBEN_SICHT& sicht, short stichproben, KARTE karten[10], short werte[10]);
+
+  long Knoten() const { return loeser_.Knoten(); }
 
  private:
   DOPPELDUMMY loeser_;

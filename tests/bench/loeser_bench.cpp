@@ -197,6 +197,7 @@ void Stichproben_Entscheidung(benchmark::State& state) {
     i = (i + 1) % sichten.size();
   }
   Verteilung_Melden(state, zeiten);
+  state.counters["knoten"] = benchmark::Counter(static_cast<double>(stichproben.Knoten()), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(Stichproben_Entscheidung)

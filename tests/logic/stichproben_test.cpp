@@ -182,12 +182,81 @@ TEST(Stichproben, GleicherStartwertGleicheBewertung) {
   }
 }
 
+// Null ouvert after taking up the widow, declarer Mittelhand, after one
+// trick and Hinterhand's lead; Vorhand, a defender, is to play and sees the
+// declarer's nine cards, not the two he laid away.
+STICHPROBEN_SICHT Null_Ouvert_Fuer_Den_Gegenspieler() {
+  STICHPROBEN_SICHT s;
+  s.Trumpf = SPIELART::Null;
+  s.Typ = SPIELART::Offen;
+  s.Alleinspieler = Mittelhand;
+  s.Ich = Vorhand;
+  s.Ausspieler = Hinterhand;
+  for (KARTE k : {K::Kreuz_Sieben, K::Kreuz_Acht, K::Kreuz_Neun, K::Pik_Sieben, K::Pik_Acht, K::Herz_Sieben,
+                  K::Herz_Acht, K::Herz_Neun, K::Karo_Sieben})
+    s.Blatt.Add(k);
+  for (KARTE k : {K::Kreuz_Zehn, K::Pik_Neun, K::Pik_Zehn, K::Herz_Zehn, K::Herz_Bube, K::Karo_Acht,
+                  K::Karo_Neun, K::Karo_Zehn, K::Karo_Bube})
+    s.Offenes_Blatt.Add(k);
+  s.Offen = 1;
+  for (KARTE k : {K::Kreuz_As, K::Kreuz_Dame, K::Kreuz_Koenig}) s.Gespielt[s.Anzahl_Gespielt++] = k;
+  s.Stiche[Gegenspieler] = 1;
+  s.Stich.Add_Zug(K::Pik_As);
+  return s;
+}
+
+TEST(Stichproben, OffenesBlattBleibtBeimAlleinspieler) {
+  Random_Seed(15);
+  const STICHPROBEN_SICHT s = Null_Ouvert_Fuer_Den_Gegenspieler();
+  STICHPROBEN stichproben;
+  std::set<std::vector<KARTE>> andere;
+  for (int n = 0; n < 100; ++n) {
+    DD_STELLUNG d;
+    ASSERT_EQ(stichproben.Verteilen(s, &d), 1);
+    EXPECT_EQ(Karten_Von(d.Blatt[Mittelhand]), Karten_Von(s.Offenes_Blatt));
+    EXPECT_EQ(Karten_Von(d.Blatt[Vorhand]), Karten_Von(s.Blatt));
+    ASSERT_EQ(d.Blatt[Hinterhand].Karten(), 8);
+    for (KARTE k : Karten_Von(d.Blatt[Hinterhand])) EXPECT_FALSE(s.Offenes_Blatt.Contains(k)) << k;
+    andere.insert(Karten_Von(d.Blatt[Hinterhand]));
+  }
+  EXPECT_GT(andere.size(), 10u);  // the other defender's cards and the widow still vary
+
+  // A grand ouvert, declarer Vorhand to be followed by Mittelhand: the same.
+  STICHPROBEN_SICHT grand;
+  grand.Trumpf = SPIELART::Grand_Ouvert;
+  grand.Typ = SPIELART::Offen_Hand;
+  grand.Alleinspieler = Vorhand;
+  grand.Ich = Mittelhand;
+  grand.Ausspieler = Vorhand;
+  grand.Stich.Add_Zug(K::Kreuz_Bube);
+  for (KARTE k : {K::Pik_Bube, K::Herz_Bube, K::Karo_Bube, K::Kreuz_As, K::Kreuz_Zehn, K::Pik_As, K::Pik_Zehn,
+                  K::Herz_As, K::Karo_As})
+    grand.Offenes_Blatt.Add(k);
+  grand.Offen = 1;
+  for (KARTE k : {K::Kreuz_Sieben, K::Kreuz_Acht, K::Kreuz_Neun, K::Pik_Sieben, K::Pik_Acht, K::Herz_Sieben,
+                  K::Herz_Acht, K::Herz_Neun, K::Karo_Sieben, K::Karo_Acht})
+    grand.Blatt.Add(k);
+  for (int n = 0; n < 50; ++n) {
+    DD_STELLUNG d;
+    ASSERT_EQ(stichproben.Verteilen(grand, &d), 1);
+    EXPECT_EQ(Karten_Von(d.Blatt[Vorhand]), Karten_Von(grand.Offenes_Blatt));
+    EXPECT_EQ(d.Blatt[Hinterhand].Karten(), 10);
+  }
+}
+
 TEST(Stichproben, UngueltigeSichtWirdGemeldet) {
   std::vector<STICHPROBEN_SICHT> schlecht(4, Kreuzspiel_Vor_Dem_Ersten_Stich());
   schlecht[0].Ich = Mittelhand;           // not his turn
   schlecht[1].Welo.Karte[1] = K::Kreuz_As;  // a card twice
   schlecht[2].Stiche[1] = 1;              // a trick without its cards
   schlecht[3].Trumpf = SPIELART::Kein_Trumpf;
+  schlecht.push_back(Null_Ouvert_Fuer_Den_Gegenspieler());
+  schlecht.back().Offenes_Blatt.Add(K::Karo_Dame);  // one card too many for the declarer
+  schlecht.push_back(Null_Ouvert_Fuer_Den_Gegenspieler());
+  schlecht.back().Blatt.Leer();
+  for (KARTE k : Karten_Von(schlecht.back().Offenes_Blatt)) schlecht.back().Blatt.Add(k);  // his own cards as the declarer's
+  schlecht.push_back(Kreuzspiel_Vor_Dem_Ersten_Stich());
+  schlecht.back().Offen = 1;  // the declarer himself
   STICHPROBEN stichproben;
   for (std::size_t i = 0; i < schlecht.size(); ++i) {
     const long vorher = Assertion_Anzahl();
