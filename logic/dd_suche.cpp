@@ -148,6 +148,12 @@ bool DD_SUCHE::Sticht(int karte, int gegen) const {
          (bild_.gruppe[karte] == bild_.gruppe[gegen] || (bild_.trumpf_maske >> karte & 1u));
 }
 
+bool DD_SUCHE::Kann_Stechen(uint32_t karten, int gegen) const {
+  // Sticht for any of the cards at once: higher in the suit, or a trump above.
+  const uint32_t darueber = ~((2u << gegen) - 1);
+  return (karten & darueber & (bild_.gruppen_maske[bild_.gruppe[gegen]] | bild_.trumpf_maske)) != 0;
+}
+
 int DD_SUCHE::Sieger_Stufe(int anzahl) const {
   int sieger = 0;
   for (int s = 1; s < anzahl; ++s)
@@ -435,8 +441,9 @@ uint32_t DD_SUCHE::Vertreter(uint32_t legal, int stufe) const {
   // player's own and counts the same: the two then win and lose the same tricks.
   uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
   for (int s = 0; s < stufe; ++s) draussen |= 1u << stich_[s];
-  uint32_t ergebnis = 0;
-  for (uint32_t rest = legal; rest; rest &= rest - 1) {
+  // A card alone in its run stays.
+  uint32_t ergebnis = legal & einzeln_;
+  for (uint32_t rest = legal & ~einzeln_; rest; rest &= rest - 1) {
     const int k = Niedrigstes(rest);
     const uint32_t darunter = draussen & bild_.gruppen_maske[bild_.gruppe[k]] & ((1u << k) - 1);
     if (darunter) {
@@ -499,8 +506,7 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
         const int q = (spieler + s) % 3;
         const uint32_t folgen = hand_[q] & gruppe;
         const uint32_t legal = folgen ? folgen : hand_[q];
-        bool kann = false;
-        for (uint32_t r = legal & ~((2u << k) - 1); r && !kann; r &= r - 1) kann = Sticht(Niedrigstes(r), k);
+        const bool kann = Kann_Stechen(legal, k);
         if (Max_Spieler(q) == will_allein) partner = partner || kann;
         else gegner = gegner || kann;
       }
@@ -523,8 +529,7 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
     const int gewinner = sticht ? k : stich_[sieger];
     const uint32_t folgen = hand_[dritter] & bild_.gruppen_maske[bild_.gruppe[stich_[0]]];
     const uint32_t legal = folgen ? folgen : hand_[dritter];
-    bool kann = false;
-    for (uint32_t r = legal & ~((2u << gewinner) - 1); r && !kann; r &= r - 1) kann = Sticht(Niedrigstes(r), gewinner);
+    const bool kann = Kann_Stechen(legal, gewinner);
     const bool dritter_gut = (dritter == alleinspieler_) == will_allein;  // its taking the trick suits us
     if (kann) gewuenscht = Max_Spieler(dritter) == will_allein ? (gewuenscht || dritter_gut) : (gewuenscht && dritter_gut);
   }

@@ -91,6 +91,7 @@ class DD_SUCHE {
   bool Nimmt_Alle() const;
   void Sichere_Stiche_Ausspieler(int& unten, int& oben) const;
   bool Sticht(int karte, int gegen) const;
+  bool Kann_Stechen(uint32_t karten, int gegen) const;
   int Sieger_Stufe(int anzahl) const;
   uint32_t Legale(int spieler, int stufe) const;
   uint32_t Vertreter(uint32_t legal, int stufe) const;
