@@ -235,24 +235,28 @@ int DD_SUCHE::Letzter_Stich() {
   return Gewinn((anspieler_ + Sieger_Stufe(3)) % 3);
 }
 
-int DD_SUCHE::Zwei_Stiche() {
+int DD_SUCHE::Zwei_Stiche(int beta) {
   // Two tricks left: at most eight ways to play the first, the second is
-  // forced; plain minimax is cheaper here than ordering and the table.
+  // forced; plain minimax with the window's cut-offs is cheaper here than
+  // ordering and the table. Fail-soft as the full search: a value at or
+  // above beta is a lower bound, one below it an upper bound.
   const int seat[3] = {anspieler_, (anspieler_ + 1) % 3, (anspieler_ + 2) % 3};
   const uint32_t hand[3] = {hand_[seat[0]], hand_[seat[1]], hand_[seat[2]]};
   const bool max[3] = {Max_Spieler(seat[0]), Max_Spieler(seat[1]), Max_Spieler(seat[2])};
+  auto besser = [&](int stufe, int wert, int best) { return max[stufe] ? wert > best : wert < best; };
+  auto schnitt = [&](int stufe, int best) { return max[stufe] ? best >= beta : best < beta; };
   const int ausspieler = anspieler_;
   int best0 = max[0] ? -1 : Unbekannt;
-  for (uint32_t r0 = hand[0]; r0; r0 &= r0 - 1) {
+  for (uint32_t r0 = hand[0]; r0 && !schnitt(0, best0); r0 &= r0 - 1) {
     const int k0 = Niedrigstes(r0);
     const uint32_t farbe = bild_.gruppen_maske[bild_.gruppe[k0]];
     const uint32_t l1 = (hand[1] & farbe) ? hand[1] & farbe : hand[1];
     const uint32_t l2 = (hand[2] & farbe) ? hand[2] & farbe : hand[2];
     int best1 = max[1] ? -1 : Unbekannt;
-    for (uint32_t r1 = l1; r1; r1 &= r1 - 1) {
+    for (uint32_t r1 = l1; r1 && !schnitt(1, best1); r1 &= r1 - 1) {
       const int k1 = Niedrigstes(r1);
       int best2 = max[2] ? -1 : Unbekannt;
-      for (uint32_t r2 = l2; r2; r2 &= r2 - 1) {
+      for (uint32_t r2 = l2; r2 && !schnitt(2, best2); r2 &= r2 - 1) {
         const int k2 = Niedrigstes(r2);
         stich_[0] = k0;
         stich_[1] = k1;
@@ -265,11 +269,11 @@ int DD_SUCHE::Zwei_Stiche() {
         hand_[seat[2]] = hand[2] & ~(1u << k2);
         const int wert = g + Letzter_Stich();
         anspieler_ = ausspieler;
-        best2 = max[2] ? std::max(best2, wert) : std::min(best2, wert);
+        if (besser(2, wert, best2)) best2 = wert;
       }
-      best1 = max[1] ? std::max(best1, best2) : std::min(best1, best2);
+      if (besser(1, best2, best1)) best1 = best2;
     }
-    best0 = max[0] ? std::max(best0, best1) : std::min(best0, best1);
+    if (besser(0, best1, best0)) best0 = best1;
   }
   for (int i = 0; i < 3; ++i) hand_[seat[i]] = hand[i];
   return best0;
@@ -283,7 +287,7 @@ int DD_SUCHE::Stich_Beginn(int beta) {
   if (beta <= 0) return 0;
   if (beta > hoechst) return hoechst;
   if (n == 1) return Letzter_Stich();
-  if (n == 2) return Zwei_Stiche();
+  if (n == 2) return Zwei_Stiche(beta);
   if (Nimmt_Alle()) return anspieler_ == alleinspieler_ ? hoechst : 0;
   int unten = 0;
   int oben = hoechst;

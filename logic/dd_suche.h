@@ -86,7 +86,7 @@ class DD_SUCHE {
   int Zug(int stufe, int beta, int* bester, int hinweis);
   int Stich_Auswerten(int beta);
   int Letzter_Stich();
-  int Zwei_Stiche();
+  int Zwei_Stiche(int beta);
   void Sichere_Stiche(int& unten, int& oben) const;
   bool Nimmt_Alle() const;
   void Sichere_Stiche_Ausspieler(int& unten, int& oben) const;
