@@ -75,6 +75,8 @@ void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
         if (j & (1 << b)) summe += bild_.augen[8 * i + b];
       augen_byte_[i][j] = static_cast<uint8_t>(summe);
     }
+  for (int b = 0; b < 32; ++b)
+    staerke_[b] = b - Niedrigstes(bild_.gruppen_maske[bild_.gruppe[b]]) + ((bild_.trumpf_maske >> b & 1u) ? 12 : 0);
   Laeufe_Setzen();
   Neue_Generation();
 }
@@ -477,12 +479,12 @@ int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const 
     karten[0] = Niedrigstes(legal);
     return 1;
   }
-  const uint32_t draussen = hand_[0] | hand_[1] | hand_[2];
+  const LAGE lage = Lage(spieler, stufe);
   int wert[10];
   int n = 0;
   for (uint32_t rest = legal; rest; rest &= rest - 1) {
     const int k = Niedrigstes(rest);
-    const int w = k == hinweis ? 1 << 30 : Bewertung(spieler, stufe, k, draussen) * Gewicht_Bewertung + Rang_Historie(stufe, k);
+    const int w = k == hinweis ? 1 << 30 : Bewertung(lage, k) * Gewicht_Bewertung + Rang_Historie(stufe, k);
     int i = n++;
     for (; i > 0 && wert[i - 1] < w; --i) {
       wert[i] = wert[i - 1];
@@ -494,15 +496,35 @@ int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const 
   return n;
 }
 
-int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const {
-  const bool will_allein = Max_Spieler(spieler);  // wants the declarer to take the trick
-  const bool ist_allein = spieler == alleinspieler_;
-  const int g = bild_.gruppe[k];
-  const uint32_t gruppe = bild_.gruppen_maske[g];
-  const int staerke = k - Niedrigstes(gruppe) + ((bild_.trumpf_maske >> k & 1u) ? 12 : 0);
+DD_SUCHE::LAGE DD_SUCHE::Lage(int spieler, int stufe) const {
+  LAGE l;
+  l.spieler = spieler;
+  l.stufe = stufe;
+  l.will_allein = Max_Spieler(spieler);
+  l.ist_allein = spieler == alleinspieler_;
+  l.draussen = hand_[0] | hand_[1] | hand_[2];
+  if (stufe == 0) return l;
+  l.sieger = Sieger_Stufe(stufe);
+  l.sieger_karte = stich_[l.sieger];
+  l.sieger_seat = (anspieler_ + l.sieger) % 3;
+  if (stufe == 1) {
+    const int dritter = (spieler + 1) % 3;
+    const uint32_t folgen = hand_[dritter] & bild_.gruppen_maske[bild_.gruppe[stich_[0]]];
+    l.dritter_legal = folgen ? folgen : hand_[dritter];
+    l.dritter_gut = (dritter == alleinspieler_) == l.will_allein;
+    l.dritter_partner = Max_Spieler(dritter) == l.will_allein;
+  }
+  return l;
+}
+
+int DD_SUCHE::Bewertung(const LAGE& l, int k) const {
+  const int spieler = l.spieler;
+  const bool will_allein = l.will_allein;  // wants the declarer to take the trick
+  const uint32_t gruppe = bild_.gruppen_maske[bild_.gruppe[k]];
+  const int staerke = staerke_[k];
   const int augen = mass_ == DD_Augen_Allein ? bild_.augen[k] : 0;
-  if (stufe == 0) {
-    if (will_allein == ist_allein) {
+  if (l.stufe == 0) {
+    if (will_allein == l.ist_allein) {
       // Wants to win with its own side: lead what the others cannot take.
       bool gegner = false;
       bool partner = false;
@@ -519,26 +541,19 @@ int DD_SUCHE::Bewertung(int spieler, int stufe, int k, uint32_t draussen) const 
       return -4 * augen - staerke;
     }
     // Null: the declarer leads under the defenders, they lead under him.
-    const uint32_t andere = ist_allein ? (draussen & ~hand_[spieler]) : hand_[alleinspieler_];
+    const uint32_t andere = l.ist_allein ? (l.draussen & ~hand_[spieler]) : hand_[alleinspieler_];
     const bool drunter = (andere & gruppe & ~((2u << k) - 1)) != 0;
     return (drunter ? 100 : 0) - staerke;
   }
-  const int sieger = Sieger_Stufe(stufe);
-  const bool sticht = Sticht(k, stich_[sieger]);
-  const int sieger_seat = sticht ? spieler : (anspieler_ + sieger) % 3;
+  const bool sticht = Sticht(k, l.sieger_karte);
+  const int sieger_seat = sticht ? spieler : l.sieger_seat;
   bool gewuenscht = (sieger_seat == alleinspieler_) == will_allein;
-  if (stufe == 1) {
-    // The third seat answers: can it take the trick over, and would it want to?
-    const int dritter = (spieler + 1) % 3;
-    const int gewinner = sticht ? k : stich_[sieger];
-    const uint32_t folgen = hand_[dritter] & bild_.gruppen_maske[bild_.gruppe[stich_[0]]];
-    const uint32_t legal = folgen ? folgen : hand_[dritter];
-    const bool kann = Kann_Stechen(legal, gewinner);
-    const bool dritter_gut = (dritter == alleinspieler_) == will_allein;  // its taking the trick suits us
-    if (kann) gewuenscht = Max_Spieler(dritter) == will_allein ? (gewuenscht || dritter_gut) : (gewuenscht && dritter_gut);
+  if (l.stufe == 1 && Kann_Stechen(l.dritter_legal, sticht ? k : l.sieger_karte)) {
+    // The third seat can take the trick over: would it, and would that suit us?
+    gewuenscht = l.dritter_partner ? (gewuenscht || l.dritter_gut) : (gewuenscht && l.dritter_gut);
   }
   if (!gewuenscht) return -4 * augen - staerke;
-  if (sticht) return stufe == 2 ? 1000 + 4 * augen - staerke : 1000 - 4 * staerke + augen;
+  if (sticht) return l.stufe == 2 ? 1000 + 4 * augen - staerke : 1000 - 4 * staerke + augen;
   return 1000 + 4 * augen + (mass_ == DD_Augen_Allein ? -staerke : staerke);
 }
 

@@ -95,8 +95,23 @@ class DD_SUCHE {
   int Sieger_Stufe(int anzahl) const;
   uint32_t Legale(int spieler, int stufe) const;
   uint32_t Vertreter(uint32_t legal, int stufe) const;
+  // What the rating of a node's cards shares, worked out once per node.
+  struct LAGE {
+    int spieler = 0;
+    int stufe = 0;
+    bool will_allein = false;
+    bool ist_allein = false;
+    uint32_t draussen = 0;
+    int sieger = 0;            // trick place of the card winning so far
+    int sieger_karte = 0;
+    int sieger_seat = 0;
+    uint32_t dritter_legal = 0;  // second card: what the third seat may play
+    bool dritter_gut = false;    // its taking the trick suits the player
+    bool dritter_partner = false;
+  };
   int Ordnen(int spieler, int stufe, int karten[10], int hinweis) const;
-  int Bewertung(int spieler, int stufe, int karte, uint32_t draussen) const;
+  LAGE Lage(int spieler, int stufe) const;
+  int Bewertung(const LAGE& lage, int karte) const;
   bool Max_Spieler(int spieler) const;
   int Gewinn(int sieger) const;
   int Hoechstwert() const;
@@ -133,6 +148,7 @@ class DD_SUCHE {
   uint8_t generation_ = 0;
   std::vector<FACH> tabelle_;
   uint8_t augen_byte_[4][256];
+  int staerke_[32] = {};  // rank within the suit to follow, trumps above
   uint32_t lauf_maske_[32] = {};  // the run of equal cards each bit belongs to
   uint32_t einzeln_ = 0;          // the runs of one card
   uint32_t laeufe_[16] = {};      // the longer runs
