@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "logic/doppeldummy.h"
+#include "logic/stichproben.h"
 #include "model/einblatt.h"
 #include "model/stich.h"
 #include "ovalis/assertion.h"
+#include "ovalis/zufall.h"
 
 namespace {
 
@@ -272,6 +274,139 @@ TEST(LoeserGegenMinimax, TrenntAusspielerUndAlleinspielerBeiGleichenKarten) {
         }
   }
 }
+
+// --- The sampling against minimax -------------------------------------------
+
+// What a seat sees of a random endgame: its hand, the trick, the cards of the
+// earlier tricks; the widow only as a declarer who laid it away, and in an
+// open game the declarer's hand as a defender.
+struct SICHTFALL {
+  STICHPROBEN_SICHT sicht;
+  DD_MASS mass = DD_Augen_Allein;
+  short ziel = 61;
+};
+
+SICHTFALL Zufallssicht(std::mt19937& zufall, int trumpf, int stiche) {
+  ENDSPIEL e = Zufallsendspiel(zufall, trumpf, stiche);
+  SICHTFALL f;
+  STICHPROBEN_SICHT& s = f.sicht;
+  s.Trumpf = static_cast<SPIELART::TRUMPF>(trumpf);
+  const int art = static_cast<int>(zufall() % 4);
+  s.Typ = trumpf == SPIELART::Grand_Ouvert ? SPIELART::Offen_Hand
+          : trumpf == SPIELART::Null      ? (art == 0 ? SPIELART::Offen : SPIELART::Normal)
+          : art == 0                      ? SPIELART::Schneider_Angesagt
+          : art == 1                      ? SPIELART::Schwarz_Angesagt
+                                          : SPIELART::Normal;
+  s.Alleinspieler = static_cast<POSITION>(e.allein);
+  s.Ausspieler = static_cast<POSITION>(e.aus);
+  s.Ich = static_cast<POSITION>((e.aus + e.stich.size()) % 3);
+  for (KARTE k : e.hand[s.Ich]) s.Blatt.Add(k);
+  for (KARTE k : e.stich) s.Stich.Add_Zug(k);
+  bool draussen[49] = {};
+  for (const auto& hand : e.hand)
+    for (KARTE k : hand) draussen[k] = true;
+  for (KARTE k : e.stich) draussen[k] = true;
+  std::vector<KARTE> weg;
+  for (KARTE k : Deck())
+    if (!draussen[k]) weg.push_back(k);
+  for (int i = static_cast<int>(weg.size()) - 1; i > 0; --i) std::swap(weg[i], weg[zufall() % (i + 1)]);
+  // Two of the cards gone lie in the widow, the rest in the tricks.
+  int gespielte_augen = 0;
+  for (std::size_t i = 2; i < weg.size(); ++i) {
+    s.Gespielt[s.Anzahl_Gespielt++] = weg[i];
+    gespielte_augen += Augen(weg[i]);
+  }
+  if (s.Ich == s.Alleinspieler && zufall() % 2 == 0) {
+    s.Welo.Karte[0] = weg[0];
+    s.Welo.Karte[1] = weg[1];
+  }
+  const bool offen = s.Typ == SPIELART::Offen || s.Typ == SPIELART::Offen_Hand;
+  if (offen && s.Ich != s.Alleinspieler) {
+    s.Offen = 1;
+    for (KARTE k : e.hand[e.allein]) s.Offenes_Blatt.Add(k);
+  }
+  s.Augen[Alleinspieler] = static_cast<short>(zufall() % (gespielte_augen + 1));
+  s.Augen[Gegenspieler] = static_cast<short>(gespielte_augen - s.Augen[Alleinspieler]);
+  s.Stiche[Alleinspieler] = e.stiche[0];
+  s.Stiche[Gegenspieler] = e.stiche[1];
+  if (trumpf == SPIELART::Null) {
+    f.mass = DD_Stiche_Gegen;
+    f.ziel = 1;
+  } else if (trumpf == SPIELART::Grand_Ouvert || s.Typ >= SPIELART::Schwarz_Angesagt) {
+    f.mass = DD_Stiche_Allein;
+    f.ziel = 10;
+  } else {
+    f.ziel = s.Typ == SPIELART::Schneider_Angesagt ? 90 : 61;
+  }
+  return f;
+}
+
+// For every legal card of the seat, whether its side reaches its aim in the
+// dealt position, by plain minimax.
+std::vector<std::pair<KARTE, bool>> Erfolge_Nach_Minimax(const SICHTFALL& f, const DD_STELLUNG& d) {
+  ENDSPIEL e;
+  e.trumpf = d.Trumpf;
+  e.allein = d.Alleinspieler;
+  e.aus = d.Ausspieler;
+  for (int p = 0; p < 3; ++p)
+    for (short i = 1; i <= d.Blatt[p].Karten(); ++i) e.hand[p].push_back(d.Blatt[p].Get(i));
+  for (short i = 0; i < d.Stich.KartenImStich(); ++i) e.stich.push_back(d.Stich.Zug(static_cast<STICH::SPOSITION>(i)));
+  MM_STAND m = Stand(e);
+  const MM_MASS mass = f.mass == DD_Augen_Allein    ? MM_Augen
+                       : f.mass == DD_Stiche_Allein ? MM_Stiche_Allein_Max
+                                                    : MM_Stiche_Gegen_Max;
+  std::vector<std::pair<KARTE, int>> kinder;
+  Minimax(m, mass, &kinder);
+  const int schon = f.mass == DD_Augen_Allein ? d.Augen[Alleinspieler] : d.Stiche[Alleinspieler];
+  const bool allein = f.sicht.Ich == f.sicht.Alleinspieler;
+  std::vector<std::pair<KARTE, bool>> erfolge;
+  for (const auto& [karte, wert] : kinder) {
+    const bool erreicht = schon + wert >= f.ziel;  // declarer's aim, null: a trick forced on him
+    erfolge.push_back({karte, f.mass == DD_Stiche_Gegen ? erreicht != allein : erreicht == allein});
+  }
+  return erfolge;
+}
+
+class StichprobenGegenMinimax : public ::testing::TestWithParam<int> {};
+
+// The whole sampling decision, with all its short cuts, on the same deals
+// as plain minimax per card: the same counts.
+TEST_P(StichprobenGegenMinimax, BewertetWieMinimax) {
+  const int trumpf = GetParam();
+  std::mt19937 zufall(815u + static_cast<unsigned>(trumpf));
+  STICHPROBEN stichproben;  // one for all views, as a seat keeps it
+  STICHPROBEN verteiler;
+  const long vorher = Assertion_Anzahl();
+  for (int n = 0; n < 60; ++n) {
+    const SICHTFALL f = Zufallssicht(zufall, trumpf, 1 + n % 4);
+    SCOPED_TRACE(::testing::Message() << "Trumpf " << trumpf << " Sicht " << n);
+    constexpr short Proben = 6;
+    Random_Seed(static_cast<std::uint32_t>(n));
+    std::vector<std::pair<KARTE, int>> erwartet;
+    for (short p = 0; p < Proben; ++p) {
+      DD_STELLUNG d;
+      ASSERT_EQ(verteiler.Verteilen(f.sicht, &d), 1);
+      const auto erfolge = Erfolge_Nach_Minimax(f, d);
+      if (p == 0)
+        for (const auto& [karte, ja] : erfolge) erwartet.push_back({karte, 0});
+      ASSERT_EQ(erfolge.size(), erwartet.size());
+      for (std::size_t i = 0; i < erfolge.size(); ++i) erwartet[i].second += erfolge[i].second ? 1 : 0;
+    }
+    Random_Seed(static_cast<std::uint32_t>(n));
+    KARTE karten[10];
+    short werte[10];
+    const short anzahl = stichproben.Karten_Bewerten(f.sicht, Proben, karten, werte);
+    ASSERT_EQ(anzahl, static_cast<short>(erwartet.size()));
+    for (short i = 0; i < anzahl; ++i) {
+      const auto e = std::find_if(erwartet.begin(), erwartet.end(), [&](const auto& p) { return p.first == karten[i]; });
+      ASSERT_NE(e, erwartet.end()) << "Karte " << karten[i];
+      EXPECT_EQ(werte[i], e->second) << "Karte " << karten[i];
+    }
+  }
+  EXPECT_EQ(Assertion_Anzahl(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(JedeSpielart, StichprobenGegenMinimax, ::testing::Range(1, 8));
 
 // The test's own rules must be the model's, or the agreement above proves little.
 TEST(RegelnDesTests, StimmenMitDemModellUeberein) {
