@@ -13,6 +13,7 @@
 #include "ovalis/zufall.h"
 #include "tools/training/vorspiel.h"
 #include "tools/training/vorspiel_anpassung.h"
+#include "tools/training/vorspiel_druecken.h"
 
 namespace {
 
@@ -210,3 +211,123 @@ TEST(VorspielSammeln, DerselbeSeedDieselbenHaende) {
 }
 
 }  // namespace
+
+namespace {
+
+using K = KARTENOBJEKT;
+
+// Herz game after taking up: Pik As 7 (pattern 33) and Karo 10 (16) beside
+// the trumps; the teacher likes laying away Karo 10 and Pik 7.
+DRUECKEN_BEISPIEL Herz_Hand() {
+  DRUECKEN_BEISPIEL b;
+  b.Position = Vorhand;
+  b.Trumpf = SPIELART::Herz;
+  const KARTE karten[12] = {K::Kreuz_Bube, K::Pik_Bube, K::Herz_As, K::Herz_Zehn, K::Herz_Koenig, K::Herz_Neun,
+                            K::Herz_Acht, K::Herz_Sieben, K::Pik_As, K::Pik_Sieben, K::Karo_Zehn, K::Kreuz_Acht};
+  for (int i = 0; i < 12; ++i) b.Karte[i] = static_cast<std::uint8_t>(karten[i]);
+  // Pairs of positions 8 Pik As, 9 Pik 7, 10 Karo 10, 11 Kreuz 8.
+  b.Paare = {{8, 9, 40}, {8, 10, 60}, {8, 11, 50}, {9, 10, 90}, {9, 11, 70}, {10, 11, 80}};
+  return b;
+}
+
+}  // namespace
+
+TEST(VorspielDruecken, JedesMusterBekommtDieBesteKarteUndEinenWertNachDemVerlust) {
+  const std::vector<DRUECKEN_BEISPIEL> beispiele(20, Herz_Hand());
+  DRUECKEN_TABELLE alt;
+  for (int p = 0; p <= Druecken_Muster; ++p) {
+    alt.Druecken_Blatt[p] = 5;
+    alt.Druecken_Wert[p] = 3;
+  }
+  DRUECKEN_TABELLE neu;
+  DRUECKEN_ANPASSUNG a;
+  EXPECT_EQ(Druecken_Anpassen(beispiele, a, alt, &neu), 3);
+  // Karo 10 (pattern 16) reaches the best pair: no loss.
+  EXPECT_EQ(neu.Druecken_Blatt[16], Zehn);
+  EXPECT_EQ(neu.Druecken_Wert[16], 99);
+  // From Pik As 7 (33) the 7 is better (best 90) than the As (best 60).
+  EXPECT_EQ(neu.Druecken_Blatt[33], Sieben);
+  EXPECT_EQ(neu.Druecken_Wert[33], 99);
+  // Kreuz 8 alone (1): its best pair is 80, ten below the hand's best.
+  EXPECT_EQ(neu.Druecken_Blatt[1], Sieben);
+  EXPECT_EQ(neu.Druecken_Wert[1], 99 - 20);
+  // Patterns without examples, and too few examples, keep the old records.
+  EXPECT_EQ(neu.Druecken_Blatt[2], 5);
+  EXPECT_EQ(neu.Druecken_Wert[2], 3);
+  a.Mindestens = 21;
+  EXPECT_EQ(Druecken_Anpassen(beispiele, a, alt, &neu), 0);
+  EXPECT_EQ(neu.Druecken_Wert[16], 3);
+}
+
+TEST(VorspielDruecken, DerTextIstDasFormatDesLaders) {
+  DRUECKEN_TABELLE t;
+  const short codes[5] = {Sieben, Dame, Koenig, Zehn, As};
+  for (int p = 0; p <= Druecken_Muster; ++p) {
+    t.Druecken_Blatt[p] = codes[p % 5];
+    t.Druecken_Wert[p] = static_cast<short>(p % 7 == 0 ? -5 : p);
+  }
+  const std::string text = Druecken_Text(t);
+  EXPECT_EQ(text.substr(0, 12), "5,1\r6,2\r7,3\r");
+  std::string muster = (std::filesystem::temp_directory_path() / "welo_druecken_XXXXXX").string();
+  ASSERT_NE(mkdtemp(muster.data()), nullptr);
+  std::ofstream(muster + "/Druecken.bin", std::ios::binary) << text;
+  SYSPATH pfad;
+  std::snprintf(pfad.Verzeichnis, sizeof pfad.Verzeichnis, "%s/", muster.c_str());
+  DRUECKEN_TABELLE gelesen;
+  ASSERT_EQ(Druecken_Lesen(&pfad, &gelesen), 1);
+  for (int p = 1; p <= Druecken_Muster; ++p) {
+    EXPECT_EQ(gelesen.Druecken_Blatt[p], t.Druecken_Blatt[p]) << p;
+    EXPECT_EQ(gelesen.Druecken_Wert[p], t.Druecken_Wert[p]) << p;
+  }
+  std::filesystem::remove_all(muster);
+}
+
+TEST(VorspielDruecken, BeispieleHinUndZurueckUndBeschaedigt) {
+  const std::string datei = (std::filesystem::temp_directory_path() / "welo_druecken_test.bin").string();
+  const DRUECKEN_BEISPIEL b = Herz_Hand();
+  ASSERT_EQ(Druecken_Beispiele_Schreiben(datei, {b, b}), 1);
+  std::vector<DRUECKEN_BEISPIEL> gelesen;
+  ASSERT_EQ(Druecken_Beispiele_Lesen(datei, &gelesen), 1);
+  ASSERT_EQ(gelesen.size(), 2u);
+  ASSERT_EQ(gelesen[1].Paare.size(), 6u);
+  EXPECT_EQ(gelesen[1].Paare[3].A, 9);
+  EXPECT_EQ(gelesen[1].Paare[3].B, 10);
+  EXPECT_EQ(gelesen[1].Paare[3].Wert, 90);
+  EXPECT_EQ(gelesen[1].Trumpf, SPIELART::Herz);
+  DRUECKEN_BEISPIEL falsch = b;
+  falsch.Paare[0].B = 12;
+  ASSERT_EQ(Druecken_Beispiele_Schreiben(datei, {b, falsch}), 1);
+  EXPECT_EQ(Druecken_Beispiele_Lesen(datei, &gelesen), 0);
+  ASSERT_EQ(Druecken_Beispiele_Schreiben(datei, {b}), 1);
+  std::filesystem::resize_file(datei, std::filesystem::file_size(datei) - 1);
+  EXPECT_EQ(Druecken_Beispiele_Lesen(datei, &gelesen), 0);
+  std::filesystem::remove(datei);
+}
+
+TEST(VorspielDruecken, GelehrtWirdDasLaengsteFarbspielUndGrandMitDreiBuben) {
+  struct FALL {
+    std::vector<KARTE> karten;
+    std::vector<SPIELART::TRUMPF> spiele;
+  };
+  const FALL faelle[] = {
+      // Herz five long with one jack: a Herz game, no grand.
+      {{K::Kreuz_Bube, K::Herz_As, K::Herz_Zehn, K::Herz_Neun, K::Herz_Acht, K::Herz_Sieben, K::Pik_As, K::Pik_Acht,
+        K::Karo_Koenig, K::Karo_Acht, K::Kreuz_Sieben, K::Kreuz_Acht},
+       {SPIELART::Herz}},
+      // Three jacks: grand, and the longest suit beside them.
+      {{K::Kreuz_Bube, K::Pik_Bube, K::Herz_Bube, K::Herz_As, K::Herz_Zehn, K::Pik_As, K::Pik_Zehn, K::Karo_As,
+        K::Karo_Acht, K::Kreuz_Sieben, K::Kreuz_Acht, K::Kreuz_Neun},
+       {SPIELART::Kreuz, SPIELART::Grand}},
+      // Spread cards: nothing to teach.
+      {{K::Kreuz_Sieben, K::Kreuz_Acht, K::Kreuz_Neun, K::Pik_Sieben, K::Pik_Acht, K::Pik_Neun, K::Herz_Sieben,
+        K::Herz_Acht, K::Herz_Neun, K::Karo_Sieben, K::Karo_Acht, K::Karo_Neun},
+       {}},
+  };
+  for (const FALL& f : faelle) {
+    ARRAY_OF_KARTE zwoelf;
+    for (KARTE k : f.karten) zwoelf.Add(k);
+    SPIELART::TRUMPF spiele[2];
+    const short n = Druecken_Spiele(zwoelf, spiele);
+    EXPECT_EQ(std::vector<SPIELART::TRUMPF>(spiele, spiele + n), f.spiele);
+  }
+}

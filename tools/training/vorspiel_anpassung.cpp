@@ -171,8 +171,8 @@ VORSPIEL_ZIEL Vorspiel_Ziel(const VORSPIEL_BEISPIEL& b, int trumpf, const VORSPI
   const int hand = 2 * (trumpf - 1), aufgenommen = hand + 1;
   const double e_hand = Vorspiel_Erwartung(Vorspiel_Anteil(b, hand), b.Spielwert[hand]);
   const double e = Vorspiel_Erwartung(Vorspiel_Anteil(b, aufgenommen), b.Spielwert[aufgenommen]);
-  if (e_hand > e && e_hand > 0) return VORSPIEL_ZIEL{a.Hand_Wert, Unendlich};
-  const double wert = e / a.Massstab;
+  if (e_hand > e && e_hand > a.Schwelle) return VORSPIEL_ZIEL{a.Hand_Wert, Unendlich};
+  const double wert = (e - a.Schwelle) / a.Massstab;
   if (wert < a.Boden) return VORSPIEL_ZIEL{-Unendlich, a.Boden};
   const double ziel = std::min(wert, a.Decke);
   return VORSPIEL_ZIEL{ziel, ziel};
