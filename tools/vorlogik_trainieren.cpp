@@ -1,4 +1,63 @@
-// Trains the delivered pre-play tables from the teacher (header: see below).
+// Trains the delivered pre-play tables from the teacher: the sampling
+// declarer, which deals the cards a seat cannot see and solves every deal
+// with all cards open.
+//
+// How the files are derived.
+//   Blattwertung.bin, rows 1-7 (the rows the ratings read; rows 9 and 10,
+//   the schwarz check, and the 37 cells the loader overwrites stay as they are):
+//     1. sammeln: the seeded deals of chunk c (seeds seed + c × spiele ...,
+//        each dealing its 32 cards afresh) give three hands each, one per
+//        seat. For each hand the teacher rates the twelve candidates (four
+//        suits, grand, null; from the hand or taking up) on --stichproben
+//        deals of the unseen cards, the widow unseen; a candidate lost in
+//        more than 40 % of them is given up (its unsolved deals count half won).
+//     2. anpassen: every hand gives five examples, one per suit game and one
+//        for grand. The target of a game is the teacher's expected list
+//        points of taking it up, E = p (value + 50) - (1 - p) (2 value + 130)
+//        (won: value + 50; lost: twice the value + 50, and 40 to each
+//        opponent), less --schwelle, divided by --massstab, and at most 27; a
+//        target below -15 only asks the value to stay below -15, and a game
+//        that pays more from the hand than taken up (and more than
+//        --schwelle) only asks for 30 or more (the seat's hand-game level).
+//        So the comparison value is 0 where the game starts to pay, the
+//        game with the most points rates highest, and the bid limit rises
+//        with the value. The comparison value of the seat (trump row × 3,
+//        side suits, jacks × 5, the trump-length term; for grand the suit
+//        row of the seat's position with its marks and the jacks × 3) is
+//        linear in the cells once the length term and the grand's marks are
+//        taken from the current table; the cells are fitted by least squares
+//        with a pull towards their old value (--bindung), in three passes
+//        that each renew those terms, kept in -100..100 and rounded.
+//     --schwelle: the open-card teacher is much more cautious than the
+//        table logic's real play (the defenders' cards are hidden from both
+//        sides at the table); the delivered round uses the threshold that
+//        measured best (LIESMICH.txt in tools/training/runden).
+//   Druecken.bin:
+//     druecken-sammeln: for every seat of the seeded deals, its ten cards
+//        and the widow; the games taught are its longest suit game with six
+//        trumps or more and grand with three or four jacks. Every pair of
+//        cards the table could lay away (no trump, no jack) is solved on the
+//        same --stichproben deals of the other twenty cards: the share of
+//        deals in which the declarer reaches 61.
+//     anpassen: for each suit beside the trumps, laying away a card first is
+//        worth the best pair that contains it; its loss is what the hand's
+//        best pair is worth more. Each pattern seen at least 20 times gets
+//        the card (a small card for any 7, 8 or 9) with the least mean loss
+//        and the value 99 - 2 × that loss (at least -5), so that the table
+//        chooses the suit that costs least; the other patterns stay.
+//   Null.bin: the exact enumeration of suit holdings of vorlogik_erzeugen.
+//
+// The base is the rule-derived data of vorlogik_erzeugen; every chunk is one
+// fixed set of seeds, chunks run in parallel as separate processes, and a
+// chunk whose file exists is skipped, so an interrupted run goes on where it
+// stopped. The delivered round (its commands, seeds and figures in
+// tools/training/runden/LIESMICH.txt) is rebuilt by
+//
+//   build/tools/vorlogik_erzeugen BASIS/Ressourcen/Vorlogik
+//   build/tools/vorlogik_trainieren anpassen --beispiele tools/training/runden/vorspiel_1.bin
+//       --druecken-beispiele tools/training/runden/druecken_1.bin --basis BASIS --ziel data/Ressourcen/Vorlogik
+//
+// byte for byte (a test checks it).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -169,8 +228,10 @@ int Anpassen_Befehl(const OPTIONEN& o) {
     std::fprintf(stderr, "Die Vorlogik in %s ist nicht lesbar\n", basis.c_str());
     return 1;
   }
+  DRUECKEN_ANPASSUNG da;
+  if (!Zahl(o, "druecken-mindestens", da.Mindestens, &da.Mindestens)) return 2;
   DRUECKEN_TABELLE druecken = Druecken_Tabelle();
-  const int gelehrt = paare.empty() ? 0 : Druecken_Anpassen(paare, DRUECKEN_ANPASSUNG(), Druecken_Tabelle(), &druecken);
+  const int gelehrt = paare.empty() ? 0 : Druecken_Anpassen(paare, da, Druecken_Tabelle(), &druecken);
   const VORSPIEL_ERGEBNIS e = Vorspiel_Anpassen(beispiele, a, &t, &roh);
   const std::filesystem::path von = std::filesystem::path(basis) / "Ressourcen" / "Vorlogik";
   const std::string text = Druecken_Text(druecken);
@@ -200,7 +261,8 @@ int main(int argc, char** argv) {
                  "        vorlogik_trainieren druecken-sammeln --arbeit DIR --chunk C [--spiele N] [--seed S] [--stichproben K]\n"
                  "        vorlogik_trainieren anpassen (--arbeit DIR --chunks N | --beispiele DATEI) --basis DATEN\n"
                  "                 --ziel DIR [--sammlung DATEI] [--bindung B] [--massstab M] [--schwelle S] [--runden R]\n"
-                 "                 [--druecken-chunks N | --druecken-beispiele DATEI] [--druecken-sammlung DATEI]\n");
+                 "                 [--druecken-chunks N | --druecken-beispiele DATEI] [--druecken-sammlung DATEI]\n"
+                 "                 [--druecken-mindestens N]\n");
     return 2;
   }
   if (befehl == "sammeln") return Sammeln(o, false);

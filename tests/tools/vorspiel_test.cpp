@@ -84,7 +84,8 @@ TEST(VorspielZiel, BietenLohntAbEtwaSiebzigProzent) {
 }
 
 TEST(VorspielZiel, ZieleNachGewinnanteil) {
-  const VORSPIEL_ANPASSUNG a;
+  VORSPIEL_ANPASSUNG a;
+  a.Schwelle = 0;
   struct FALL {
     int gewonnen_aufgenommen, gewonnen_hand;
     double unten, oben;
@@ -108,6 +109,24 @@ TEST(VorspielZiel, ZieleNachGewinnanteil) {
     EXPECT_DOUBLE_EQ(z.Unten, f.unten) << f.gewonnen_aufgenommen << " " << f.gewonnen_hand;
     EXPECT_DOUBLE_EQ(z.Oben, f.oben) << f.gewonnen_aufgenommen << " " << f.gewonnen_hand;
   }
+}
+
+TEST(VorspielZiel, DieSchwelleVerschiebtDenNullpunkt) {
+  VORSPIEL_BEISPIEL b;
+  b.Stichproben = 10;
+  b.Gewonnen[9] = 6;  // grand taken up, 6 of 10
+  b.Geloest[9] = 10;
+  b.Geloest[8] = 10;
+  b.Spielwert[9] = 48;
+  b.Spielwert[8] = 72;
+  VORSPIEL_ANPASSUNG a;
+  a.Schwelle = 0;
+  const double e = Vorspiel_Erwartung(0.6, 48);
+  ASSERT_LT(e, 0);
+  ASSERT_GT(e / a.Massstab, a.Boden);
+  EXPECT_DOUBLE_EQ(Vorspiel_Ziel(b, 5, a).Unten, e / a.Massstab);
+  a.Schwelle = -30;
+  EXPECT_DOUBLE_EQ(Vorspiel_Ziel(b, 5, a).Oben, (e + 30) / a.Massstab);
 }
 
 TEST(VorspielZiel, AufgegebenZaehltDieOffenenHalb) {
@@ -329,5 +348,30 @@ TEST(VorspielDruecken, GelehrtWirdDasLaengsteFarbspielUndGrandMitDreiBuben) {
     SPIELART::TRUMPF spiele[2];
     const short n = Druecken_Spiele(zwoelf, spiele);
     EXPECT_EQ(std::vector<SPIELART::TRUMPF>(spiele, spiele + n), f.spiele);
+  }
+}
+
+TEST(VorspielDruecken, GesammeltWerdenNurPaareOhneTrumpf) {
+  std::vector<DRUECKEN_BEISPIEL> a, b;
+  ASSERT_EQ(Druecken_Sammeln(11, 2, 1, &a), 1);
+  ASSERT_EQ(Druecken_Sammeln(11, 2, 1, &b), 1);
+  ASSERT_FALSE(a.empty());
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const DRUECKEN_BEISPIEL& e = a[i];
+    ASSERT_EQ(e.Paare.size(), b[i].Paare.size());
+    EXPECT_FALSE(e.Paare.empty());
+    for (std::size_t k = 0; k < e.Paare.size(); ++k) {
+      const DRUECKEN_PAAR& p = e.Paare[k];
+      EXPECT_EQ(p.Wert, b[i].Paare[k].Wert);
+      EXPECT_TRUE(p.Wert == 0 || p.Wert == 100);  // one deal: reached 61 or not
+      for (std::uint8_t j : {p.A, p.B}) {
+        const KARTE k2 = static_cast<KARTE>(e.Karte[j]);
+        EXPECT_NE(Blatt(k2), Bube);
+        if (e.Trumpf <= 4) {
+          EXPECT_NE(static_cast<int>(Farbe(k2)), e.Trumpf);
+        }
+      }
+    }
   }
 }

@@ -18,7 +18,10 @@ struct VORSPIEL_ANPASSUNG {
   int Runden = 20;         // sweeps over the cells per pass
   int Durchgaenge = 3;     // passes; each takes the length and grand terms from the last
   double Massstab = 4.0;   // list points per rating point
-  double Schwelle = 0.0;   // expected list points at which a game counts as worth bidding
+  // The teacher's expected list points at which a game counts as worth
+  // bidding: the open-card teacher is more cautious than the table logic's
+  // real play, and -30 measured strongest (tools/training/runden/LIESMICH.txt).
+  double Schwelle = -30.0;
   double Boden = -15.0;    // below this the value only has to stay below
   double Decke = 27.0;     // the highest value a game taken up aims at
   double Hand_Wert = 30.0; // a game that pays more from the hand only has to reach this
