@@ -25,8 +25,8 @@
 //        --bindung (so cells no example reads keep it), kept in -100..+100
 //        and rounded. Filter tables and unaddressed bytes stay as they are.
 //   Standard_NET.spn: the rule-derived file (no stored examples).
-//   Blattwertung.bin, Null.bin, Druecken.bin: not trained here; they stay
-//     with vorlogik_erzeugen (the null table there is the exact enumeration).
+//   Blattwertung.bin, Null.bin, Druecken.bin: not trained here; see
+//     vorlogik_trainieren (the null table is vorlogik_erzeugen's exact enumeration).
 //
 // Every chunk is one fixed set of seeds (chunk c plays the games of seeds
 // seed + c × spiele ...), so chunks are independent, run in parallel as

@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "logic/blattwertung.h"
 #include "ovalis/zufall.h"
 #include "tools/training/vorspiel.h"
 #include "tools/training/vorspiel_anpassung.h"
 #include "tools/training/vorspiel_druecken.h"
+#include "tools/vorlogik_regeln.h"
 
 namespace {
 
@@ -349,6 +351,42 @@ TEST(VorspielDruecken, GelehrtWirdDasLaengsteFarbspielUndGrandMitDreiBuben) {
     const short n = Druecken_Spiele(zwoelf, spiele);
     EXPECT_EQ(std::vector<SPIELART::TRUMPF>(spiele, spiele + n), f.spiele);
   }
+}
+
+namespace {
+
+std::string Inhalt(const std::string& name) {
+  std::ifstream datei(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The delivered pre-play tables are the rule-derived ones fitted to the
+// committed teacher examples with the tool's settings, byte for byte.
+TEST(VorspielLieferung, RegelnUndBeispieleErgebenDieGeliefertenTabellen) {
+  std::string muster = (std::filesystem::temp_directory_path() / "welo_vorspiel_XXXXXX").string();
+  ASSERT_NE(mkdtemp(muster.data()), nullptr);
+  const std::string vorlogik = muster + "/Ressourcen/Vorlogik/";
+  std::filesystem::create_directories(vorlogik);
+  ASSERT_EQ(Vorlogik_Dateien_Schreiben(vorlogik.c_str()), 1);
+  std::vector<VORSPIEL_BEISPIEL> haende;
+  std::vector<DRUECKEN_BEISPIEL> paare;
+  ASSERT_EQ(Vorspiel_Lesen(std::string(WELO_TRAINING) + "/vorspiel_1.bin", &haende), 1);
+  ASSERT_EQ(Druecken_Beispiele_Lesen(std::string(WELO_TRAINING) + "/druecken_1.bin", &paare), 1);
+  BLATTWERTUNG_TABELLE t;
+  std::vector<unsigned char> roh;
+  ASSERT_EQ(Blattwertung_Laden(muster, &t, &roh), 1);
+  const std::string regel = std::string(roh.begin(), roh.end());
+  DRUECKEN_TABELLE druecken;
+  EXPECT_GT(Druecken_Anpassen(paare, DRUECKEN_ANPASSUNG(), Druecken_Tabelle(), &druecken), 0);
+  Vorspiel_Anpassen(haende, VORSPIEL_ANPASSUNG(), &t, &roh);
+  const std::string geliefert = std::string(WELO_DATEN) + "/Ressourcen/Vorlogik/";
+  EXPECT_NE(std::string(roh.begin(), roh.end()), regel) << "the examples changed no cell";
+  EXPECT_TRUE(std::string(roh.begin(), roh.end()) == Inhalt(geliefert + "Blattwertung.bin"));
+  EXPECT_EQ(Druecken_Text(druecken), Inhalt(geliefert + "Druecken.bin"));
+  EXPECT_EQ(Inhalt(vorlogik + "Null.bin"), Inhalt(geliefert + "Null.bin"));
+  std::filesystem::remove_all(muster);
 }
 
 TEST(VorspielDruecken, GesammeltWerdenNurPaareOhneTrumpf) {
