@@ -61,47 +61,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tools/training/dateien.h"
 #include "tools/training/vorspiel.h"
 #include "tools/training/vorspiel_anpassung.h"
 #include "tools/training/vorspiel_druecken.h"
-#include <filesystem>
-#include <fstream>
 
 namespace {
-
-using OPTIONEN = std::map<std::string, std::string>;
-
-bool Optionen_Lesen(int argc, char** argv, OPTIONEN* o) {
-  for (int i = 2; i < argc; i += 2) {
-    const std::string name = argv[i];
-    if (name.rfind("--", 0) != 0 || i + 1 >= argc) {
-      std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", argv[i]);
-      return false;
-    }
-    (*o)[name.substr(2)] = argv[i + 1];
-  }
-  return true;
-}
-
-std::string Wert(const OPTIONEN& o, const std::string& name, const std::string& vorgabe) {
-  auto it = o.find(name);
-  return it == o.end() ? vorgabe : it->second;
-}
-
-bool Zahl(const OPTIONEN& o, const std::string& name, long vorgabe, long* ziel) {
-  const std::string text = Wert(o, name, std::to_string(vorgabe));
-  char* ende = nullptr;
-  *ziel = std::strtol(text.c_str(), &ende, 10);
-  if (ende == text.c_str() || *ende != '\0' || *ziel < 0) {
-    std::fprintf(stderr, "--%s erwartet eine Zahl ab 0, nicht \"%s\"\n", name.c_str(), text.c_str());
-    return false;
-  }
-  return true;
-}
 
 std::string Chunk_Datei(const std::string& arbeit, long chunk, const char* art = "vorspiel") {
   return arbeit + "/" + art + "_" + std::to_string(chunk) + ".bin";
@@ -200,12 +169,6 @@ bool Druecken_Holen(const OPTIONEN& o, std::vector<DRUECKEN_BEISPIEL>* beispiele
   return true;
 }
 
-bool Schreiben(const std::filesystem::path& datei, const std::vector<unsigned char>& bytes) {
-  std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
-  aus.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(aus);
-}
-
 int Anpassen_Befehl(const OPTIONEN& o) {
   VORSPIEL_ANPASSUNG a;
   long runden;
@@ -236,8 +199,8 @@ int Anpassen_Befehl(const OPTIONEN& o) {
   const std::filesystem::path von = std::filesystem::path(basis) / "Ressourcen" / "Vorlogik";
   const std::string text = Druecken_Text(druecken);
   std::error_code fehler;
-  bool ok = Schreiben(std::filesystem::path(ziel) / "Blattwertung.bin", roh) &&
-            Schreiben(std::filesystem::path(ziel) / "Druecken.bin", std::vector<unsigned char>(text.begin(), text.end()));
+  bool ok = Datei_Schreiben(ziel + "/Blattwertung.bin", roh.data(), roh.size()) &&
+            Datei_Schreiben(ziel + "/Druecken.bin", text.data(), text.size());
   ok = std::filesystem::copy_file(von / "Null.bin", std::filesystem::path(ziel) / "Null.bin",
                                   std::filesystem::copy_options::overwrite_existing, fehler) && ok;
   if (!ok) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ovalis/zufall.h"
+#include "tools/training/dateien.h"
 
 namespace {
 
@@ -81,22 +82,12 @@ int Vorspiel_Schreiben(const std::string& datei, const std::vector<VORSPIEL_BEIS
     bytes.insert(bytes.end(), b.Geloest, b.Geloest + Spiel_Kandidaten);
     bytes.insert(bytes.end(), b.Spielwert, b.Spielwert + Spiel_Kandidaten);
   }
-  const std::string vorlaeufig = datei + ".tmp";
-  std::FILE* f = std::fopen(vorlaeufig.c_str(), "wb");
-  if (f == nullptr) return 0;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0 || !ok) return 0;
-  return std::rename(vorlaeufig.c_str(), datei.c_str()) == 0 ? 1 : 0;
+  return Datei_Ersetzen(datei, bytes);
 }
 
 int Vorspiel_Lesen(const std::string& datei, std::vector<VORSPIEL_BEISPIEL>* beispiele) {
-  std::FILE* f = std::fopen(datei.c_str(), "rb");
-  if (f == nullptr) return 0;
   std::vector<unsigned char> bytes;
-  unsigned char puffer[4096];
-  std::size_t n;
-  while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) bytes.insert(bytes.end(), puffer, puffer + n);
-  std::fclose(f);
+  if (!Datei_Lesen(datei, &bytes, -1)) return 0;
   if (bytes.size() < 4 || !std::equal(Kennung, Kennung + 4, bytes.begin()) || (bytes.size() - 4) % Satz != 0)
     return 0;
   for (std::size_t i = 4; i < bytes.size(); i += Satz) {

@@ -8,6 +8,7 @@
 #include "logic/doppeldummy.h"
 #include "model/einblatt.h"
 #include "ovalis/zufall.h"
+#include "tools/training/dateien.h"
 
 namespace {
 
@@ -120,22 +121,12 @@ int Druecken_Beispiele_Schreiben(const std::string& datei, const std::vector<DRU
       bytes.push_back(p.Wert);
     }
   }
-  const std::string vorlaeufig = datei + ".tmp";
-  std::FILE* f = std::fopen(vorlaeufig.c_str(), "wb");
-  if (f == nullptr) return 0;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0 || !ok) return 0;
-  return std::rename(vorlaeufig.c_str(), datei.c_str()) == 0 ? 1 : 0;
+  return Datei_Ersetzen(datei, bytes);
 }
 
 int Druecken_Beispiele_Lesen(const std::string& datei, std::vector<DRUECKEN_BEISPIEL>* beispiele) {
-  std::FILE* f = std::fopen(datei.c_str(), "rb");
-  if (f == nullptr) return 0;
   std::vector<unsigned char> bytes;
-  unsigned char puffer[4096];
-  std::size_t n;
-  while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) bytes.insert(bytes.end(), puffer, puffer + n);
-  std::fclose(f);
+  if (!Datei_Lesen(datei, &bytes, -1)) return 0;
   if (bytes.size() < 4 || !std::equal(Kennung, Kennung + 4, bytes.begin())) return 0;
   std::size_t i = 4;
   while (i < bytes.size()) {
