@@ -196,6 +196,20 @@ int Vorlogik_Laden(int, short) {
 
 void Vorlogik_Exit() { std::memset(tabellen.Blattwertung_Data, 100, sizeof tabellen.Blattwertung_Data); }
 
+VORLOGIK_STAND Vorlogik_Stand() {
+  VORLOGIK_STAND stand;
+  std::memcpy(stand.Blattwertung_Data, tabellen.Blattwertung_Data, sizeof stand.Blattwertung_Data);
+  std::memcpy(stand.Pkl, tabellen.Pkl, sizeof stand.Pkl);
+  stand.Druecken = Druecken_Tabelle();
+  return stand;
+}
+
+void Vorlogik_Stand_Setzen(const VORLOGIK_STAND& stand) {
+  std::memcpy(tabellen.Blattwertung_Data, stand.Blattwertung_Data, sizeof tabellen.Blattwertung_Data);
+  std::memcpy(tabellen.Pkl, stand.Pkl, sizeof tabellen.Pkl);
+  Druecken_Uebernehmen(&stand.Druecken);
+}
+
 void Set_Logitab(short zeile, short spalte, short wert) { Zelle_Setzen(tabellen.Blattwertung_Data, zeile, spalte, wert); }
 
 short Logitab_Wert(short zeile, short spalte) {

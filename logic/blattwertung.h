@@ -4,6 +4,7 @@
 // read once at start-up together with the discard table.
 #pragma once
 
+#include "logic/druecken.h"
 #include "model/einblatt.h"
 #include "model/karten.h"
 #include "model/spielart.h"
@@ -29,9 +30,19 @@ struct PKL {
   PKL_FARBE Farbe[5];  // indexed by FARBE 1..4
 };
 
+// The loaded pre-play tables as one record, so that a tool can play two
+// logics in one run by switching between them.
+struct VORLOGIK_STAND {
+  unsigned char Blattwertung_Data[Blattwertung_Groesse];
+  short Pkl[8][8][8];
+  DRUECKEN_TABELLE Druecken;
+};
+
 int Vorlogik_Init(const SYSPATH* programmpfad);
 int Vorlogik_Laden(int, short);
 void Vorlogik_Exit();
+VORLOGIK_STAND Vorlogik_Stand();
+void Vorlogik_Stand_Setzen(const VORLOGIK_STAND& stand);
 
 // Reads exactly laenge bytes; a missing, shorter or longer file is refused
 // with the file alert.

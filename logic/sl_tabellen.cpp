@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "logic/beispiele.h"
 #include "ovalis/alert.h"
@@ -153,6 +154,16 @@ int SL_TABELLEN::Init(const SYSPATH*, const char* name) {
   Alertbox(4, Text_Alert_Datei_Logik_existiert_nicht(), 1);
   Set_Name(Text_Spiellogik_Standard());
   return Lesen(Name_);
+}
+
+void SL_TABELLEN::Tauschen(SL_TABELLEN* andere) {
+  std::swap(Block_VH_BB, andere->Block_VH_BB);
+  std::swap(Block_VH_TR, andere->Block_VH_TR);
+  std::swap(Block_MH_BB, andere->Block_MH_BB);
+  std::swap(Block_MH_TR, andere->Block_MH_TR);
+  std::swap(Pfad, andere->Pfad);
+  std::swap(Name_, andere->Name_);
+  std::swap(Geaendert, andere->Geaendert);
 }
 
 void SL_TABELLEN::Exit() {

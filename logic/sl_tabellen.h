@@ -95,6 +95,9 @@ class SL_TABELLEN {
   // One cell of any family, for the export, the import and the tests.
   short Get_Value(TABELLTYP typ, short t, short k, short j, short w) const;
   void Set_Value(TABELLTYP typ, short t, short k, short j, short w, short wert);
+  // Exchanges everything loaded with another table set, so that a tool can
+  // play two logics in one run without copying the blocks.
+  void Tauschen(SL_TABELLEN* andere);
   // The raw block of a family (null before Init), for the tests and tools.
   const unsigned char* Block(TABELLTYP typ) const;
 

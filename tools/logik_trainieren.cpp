@@ -25,8 +25,8 @@
 //        --bindung (so cells no example reads keep it), kept in -100..+100
 //        and rounded. Filter tables and unaddressed bytes stay as they are.
 //   Standard_NET.spn: the rule-derived file (no stored examples).
-//   Blattwertung.bin, Null.bin, Druecken.bin: not trained here; they stay
-//     with vorlogik_erzeugen (the null table there is the exact enumeration).
+//   Blattwertung.bin, Null.bin, Druecken.bin: not trained here; see
+//     vorlogik_trainieren (the null table is vorlogik_erzeugen's exact enumeration).
 //
 // Every chunk is one fixed set of seeds (chunk c plays the games of seeds
 // seed + c × spiele ...), so chunks are independent, run in parallel as
@@ -59,42 +59,13 @@
 #include <string>
 #include <vector>
 
+#include "tools/training/dateien.h"
 #include "tools/training/anpassung.h"
 #include "tools/training/lehrer.h"
 #include "tools/training/vergleich.h"
 #include "tools/welo-sim/play.h"
 
 namespace {
-
-using OPTIONEN = std::map<std::string, std::string>;
-
-bool Optionen_Lesen(int argc, char** argv, OPTIONEN* o) {
-  for (int i = 2; i < argc; i += 2) {
-    const std::string name = argv[i];
-    if (name.rfind("--", 0) != 0 || i + 1 >= argc) {
-      std::fprintf(stderr, "Unbekannte oder unvollständige Angabe: %s\n", argv[i]);
-      return false;
-    }
-    (*o)[name.substr(2)] = argv[i + 1];
-  }
-  return true;
-}
-
-std::string Wert(const OPTIONEN& o, const std::string& name, const std::string& vorgabe) {
-  auto it = o.find(name);
-  return it == o.end() ? vorgabe : it->second;
-}
-
-bool Zahl(const OPTIONEN& o, const std::string& name, long vorgabe, long* ziel) {
-  const std::string text = Wert(o, name, std::to_string(vorgabe));
-  char* ende = nullptr;
-  *ziel = std::strtol(text.c_str(), &ende, 10);
-  if (ende == text.c_str() || *ende != '\0' || *ziel < 0) {
-    std::fprintf(stderr, "--%s erwartet eine Zahl ab 0, nicht \"%s\"\n", name.c_str(), text.c_str());
-    return false;
-  }
-  return true;
-}
 
 std::string Chunk_Datei(const std::string& arbeit, long chunk) {
   return arbeit + "/beispiele_" + std::to_string(chunk) + ".bin";

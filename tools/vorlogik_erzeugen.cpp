@@ -1,6 +1,8 @@
 // vorlogik_erzeugen VERZEICHNIS
-// Writes the delivered pre-play tables into VERZEICHNIS (normally
-// data/Ressourcen/Vorlogik). The same program gives the same bytes every run.
+// Writes the rule-derived pre-play tables into VERZEICHNIS: the delivered
+// "Null.bin", and the starting point that vorlogik_trainieren fits the
+// delivered "Blattwertung.bin" and "Druecken.bin" from. The same program
+// gives the same bytes every run.
 #include <cstdio>
 
 #include "tools/vorlogik_regeln.h"

@@ -1,6 +1,8 @@
-// How the delivered pre-play tables are derived. Every number comes from the
-// rules below; nothing is tuned by hand afterwards. Rerun the program
-// vorlogik_erzeugen to rebuild the files.
+// How the rule-derived pre-play tables are derived. Every number comes from
+// the rules below; nothing is tuned by hand afterwards. Rerun the program
+// vorlogik_erzeugen to rebuild the files. "Null.bin" is delivered as written
+// here; "Blattwertung.bin" and "Druecken.bin" are the starting point that
+// vorlogik_trainieren fits to the teacher's examples.
 //
 // Units. A rating is in "hand points": about 0 is a hand that just carries an
 // 18 bid, 10 a good game, 20 a very strong one and 30 a hand game. The

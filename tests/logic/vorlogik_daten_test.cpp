@@ -1,5 +1,6 @@
-// The delivered pre-play tables: the generator rebuilds them byte for byte,
-// and with them the computer bids, declares and discards sensibly.
+// The delivered pre-play tables: the generator rebuilds the null table byte
+// for byte, and with the delivered tables the computer bids, declares and
+// discards sensibly.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,14 +25,15 @@ std::string Inhalt(const std::string& name) {
 
 const std::string Geliefert = std::string(WELO_QUELLEN) + "/data/Ressourcen/Vorlogik/";
 
-TEST(VORLOGIK_ERZEUGEN, GeneratorReproducesTheDeliveredFiles) {
+// The null table is delivered as the generator writes it; the other two
+// files are its tables fitted to the teacher's examples
+// (tests/tools/vorspiel_test.cpp rebuilds them).
+TEST(VORLOGIK_ERZEUGEN, GeneratorReproducesTheDeliveredNullTable) {
   PROGRAMMVERZEICHNIS ziel;
   ASSERT_EQ(Vorlogik_Dateien_Schreiben(ziel.Vorlogik().c_str()), 1);
-  for (const char* name : {"Blattwertung.bin", "Null.bin", "Druecken.bin"}) {
-    const std::string erzeugt = Inhalt(ziel.Vorlogik() + name);
-    EXPECT_FALSE(erzeugt.empty()) << name;
-    EXPECT_TRUE(erzeugt == Inhalt(Geliefert + name)) << name << " weicht von der gelieferten Datei ab";
-  }
+  for (const char* name : {"Blattwertung.bin", "Null.bin", "Druecken.bin"})
+    EXPECT_FALSE(Inhalt(ziel.Vorlogik() + name).empty()) << name;
+  EXPECT_TRUE(Inhalt(ziel.Vorlogik() + "Null.bin") == Inhalt(Geliefert + "Null.bin"));
 }
 
 TEST(VORLOGIK_ERZEUGEN, UnwritableDirectoryFails) {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tools/training/anpassung.h"
+#include "tools/welo-sim/logiken.h"
 #include "tools/welo-sim/match.h"
 #include "tools/welo-sim/play.h"
 
@@ -142,6 +146,90 @@ TEST_F(Match, AuchGereiztUndGedruecktDurchStichproben) {
   EXPECT_EQ(v.Unerlaubt, 0);
   EXPECT_EQ(v.Assertions, 0);
   EXPECT_EQ(v.Sitzspiele[0] + v.Sitzspiele[1], 18);
+}
+
+// Data directories next to the delivered one: an exact copy, one whose
+// card-play cells are all negated, so that its seats play badly, and one
+// whose hand ratings are all at the top, so that its seats bid everything.
+class ZweiLogiken : public Match {
+ protected:
+  void SetUp() override {
+    Match::SetUp();
+    char muster[] = "/tmp/welo_zwei_logiken_XXXXXX";
+    ASSERT_NE(mkdtemp(muster), nullptr);
+    wurzel = muster;
+    namespace fs = std::filesystem;
+    for (const char* name : {"gleich", "verkehrt", "kuehn"}) {
+      std::error_code fehler;
+      fs::create_directories(wurzel / name, fehler);
+      fs::copy(fs::path(WELO_DATEN) / "Ressourcen", wurzel / name / "Ressourcen", fs::copy_options::recursive, fehler);
+      ASSERT_FALSE(fehler) << fehler.message();
+    }
+    const std::string spiellogik = (wurzel / "verkehrt" / "Ressourcen" / "Spiellogik").string();
+    LOGIK_BLOECKE logik;
+    ASSERT_TRUE(Logik_Lesen(spiellogik, "Standard", &logik));
+    for (TABELLTYP typ : {TAB_VHBB, TAB_FILTER, TAB_VHTR, TAB_VHN, TAB_MHBB, TAB_MHTR, TAB_MHN})
+      for (short t = 0; t < 36; ++t)
+        for (short k = 0; k <= 11; ++k)
+          for (short j = 1; j <= 11; ++j)
+            for (short w = 1; w <= 4; ++w) {
+              const long i = Zelle_Index(typ, t, k, j, w);
+              if (i >= 0) logik.Block[Block_Von(typ)][i] = static_cast<unsigned char>(200 - logik.Block[Block_Von(typ)][i]);
+            }
+    ASSERT_TRUE(Logik_Schreiben(spiellogik, "Standard", logik));
+    std::FILE* datei = std::fopen((wurzel / "kuehn" / "Ressourcen" / "Vorlogik" / "Blattwertung.bin").c_str(), "wb");
+    ASSERT_NE(datei, nullptr);
+    const std::vector<unsigned char> oben(Blattwertung_Groesse, Blattwertung_Hoechstes_Byte);
+    EXPECT_EQ(std::fwrite(oben.data(), 1, oben.size(), datei), oben.size());
+    std::fclose(datei);
+  }
+  void TearDown() override {
+    std::string fehler;
+    EXPECT_TRUE(Play_Daten_Laden(WELO_DATEN, "Standard", &fehler)) << fehler;
+    std::filesystem::remove_all(wurzel);
+  }
+  std::vector<MATCH_VERTEILUNG> Spielen(const std::string& a, const std::string& b) {
+    ZWEI_LOGIKEN logiken;
+    const std::string verzeichnis[2] = {a, b};
+    std::string fehler;
+    EXPECT_TRUE(logiken.Laden(verzeichnis, "Standard", &fehler)) << fehler;
+    MATCH_OPTIONEN o = Optionen(Sitz_Logik, Sitz_Logik);
+    o.Logiken = &logiken;
+    std::vector<MATCH_VERTEILUNG> v;
+    for (long k = 0; k < Verteilungen; ++k) v.push_back(Verteilung_Spielen(o, k, nullptr));
+    return v;
+  }
+  std::string Pfad(const char* name) const { return (wurzel / name).string(); }
+  std::filesystem::path wurzel;
+};
+
+TEST_F(ZweiLogiken, EineGleicheKopieSpieltWieDieEineLogik) {
+  const std::vector<MATCH_VERTEILUNG> zwei = Spielen(WELO_DATEN, Pfad("gleich"));
+  const MATCH_OPTIONEN o = Optionen(Sitz_Logik, Sitz_Logik);
+  for (long k = 0; k < Verteilungen; ++k)
+    EXPECT_EQ(Verteilung_Zeile(zwei[k]), Verteilung_Zeile(Verteilung_Spielen(o, k, nullptr))) << k;
+}
+
+TEST_F(ZweiLogiken, JedeArtSpieltMitIhrerLogik) {
+  const std::vector<MATCH_VERTEILUNG> vorwaerts = Spielen(WELO_DATEN, Pfad("verkehrt"));
+  const std::vector<MATCH_VERTEILUNG> rueckwaerts = Spielen(Pfad("verkehrt"), WELO_DATEN);
+  long vorteil = 0;
+  for (long k = 0; k < Verteilungen; ++k) {
+    // Exchanging the directories exchanges the kinds' results exactly.
+    EXPECT_EQ(vorwaerts[k].Punkte[0], rueckwaerts[k].Punkte[1]) << k;
+    EXPECT_EQ(vorwaerts[k].Punkte[1], rueckwaerts[k].Punkte[0]) << k;
+    EXPECT_EQ(vorwaerts[k].Unerlaubt + vorwaerts[k].Assertions, 0) << k;
+    vorteil += vorwaerts[k].Punkte[0] - vorwaerts[k].Punkte[1];
+  }
+  EXPECT_GT(vorteil, 0);
+}
+
+TEST_F(ZweiLogiken, JedeArtReiztMitIhrenBlattwertungen) {
+  long gespielt[2] = {};
+  for (const MATCH_VERTEILUNG& v : Spielen(WELO_DATEN, Pfad("kuehn")))
+    for (int art = 0; art < 2; ++art)
+      for (long g : v.Gespielt[art]) gespielt[art] += g;
+  EXPECT_GT(gespielt[1], gespielt[0]);
 }
 
 TEST(MatchZeile, FremdeZeileWirdAbgewiesen) {

@@ -5,29 +5,13 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "tools/training/dateien.h"
+
 namespace {
 
 const char* const Endungen[4] = {".spl", "_VHT.spn", "_MHB.spn", "_MHT.spn"};
 const long Groessen[4] = {Groesse_VH_BB, Groesse_VH_TR, Groesse_MH_BB, Groesse_MH_TR};
 const char Kennung[4] = {'W', 'L', 'B', '1'};
-
-bool Datei_Lesen(const std::string& name, std::vector<unsigned char>* ziel, long genau) {
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (f == nullptr) return false;
-  ziel->clear();
-  unsigned char puffer[4096];
-  std::size_t n;
-  while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) ziel->insert(ziel->end(), puffer, puffer + n);
-  std::fclose(f);
-  return genau < 0 || static_cast<long>(ziel->size()) == genau;
-}
-
-bool Datei_Schreiben(const std::string& name, const void* daten, std::size_t anzahl) {
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  if (f == nullptr) return false;
-  const bool ok = std::fwrite(daten, 1, anzahl, f) == anzahl;
-  return std::fclose(f) == 0 && ok;
-}
 
 long Zellen_Schluessel(int block, int index) { return static_cast<long>(block) * 20000 + index; }
 
@@ -71,9 +55,7 @@ int Beispiele_Schreiben(const std::string& datei, const std::vector<LERNBEISPIEL
       bytes.push_back(static_cast<unsigned char>(b.Zelle[i] >> 8));
     }
   }
-  const std::string vorlaeufig = datei + ".tmp";
-  if (!Datei_Schreiben(vorlaeufig, bytes.data(), bytes.size())) return 0;
-  return std::rename(vorlaeufig.c_str(), datei.c_str()) == 0 ? 1 : 0;
+  return Datei_Ersetzen(datei, bytes);
 }
 
 int Beispiele_Lesen(const std::string& datei, std::vector<LERNBEISPIEL>* beispiele) {

@@ -19,6 +19,7 @@
 #include "flow/stichproben_player.h"
 #include "flow/welotisch.h"
 #include "ovalis/zufall.h"
+#include "tools/welo-sim/logiken.h"
 #include "tools/welo-sim/play.h"
 
 namespace {
@@ -36,30 +37,50 @@ class ZUFALLS_PLAYER : public COMPI_PLAYER {
 };
 
 // Notes the seat its person sits at, so that the points go to the right kind
-// whatever the table's rotation of the persons.
+// whatever the table's rotation of the persons; with two logics, switches to
+// its kind's logic before every decision.
 template <class BASIS>
-class SITZ_MERKER : public BASIS {
+class SITZ : public BASIS {
  public:
   template <class... A>
-  SITZ_MERKER(int* sitz, A... a) : BASIS(a...), sitz_(sitz) {}
+  SITZ(int* sitz, ZWEI_LOGIKEN* logiken, int art, A... a) : BASIS(a...), sitz_(sitz), logiken_(logiken), art_(art) {}
+  void Reizen(int sagen, short n) override { Eigene_Logik(), BASIS::Reizen(sagen, n); }
+  void Spiel_Aufnehmen() override { Eigene_Logik(), BASIS::Spiel_Aufnehmen(); }
+  void Spiel_Ansage_Mitteilen() override { Eigene_Logik(), BASIS::Spiel_Ansage_Mitteilen(); }
+  void Weloaufnahme() override { Eigene_Logik(), BASIS::Weloaufnahme(); }
+  void Handspiel() override { Eigene_Logik(), BASIS::Handspiel(); }
+  void Reizwerte_Vorschlag_ermitteln() override { Eigene_Logik(), BASIS::Reizwerte_Vorschlag_ermitteln(); }
+  void Nachbewertung_Ermitteln() override { Eigene_Logik(), BASIS::Nachbewertung_Ermitteln(); }
   short Karte_Auswaehlen() override {
     *sitz_ = this->Position();
+    Eigene_Logik();
     return BASIS::Karte_Auswaehlen();
   }
 
  private:
+  void Eigene_Logik() {
+    if (logiken_) logiken_->Aktivieren(art_);
+  }
   int* sitz_;
+  ZWEI_LOGIKEN* logiken_;
+  int art_;
 };
 
-std::unique_ptr<PLAYER> Sitz_Erzeugen(SITZ_ART art, short stichproben, int* sitz) {
-  if (art == Sitz_Zufall) return std::make_unique<SITZ_MERKER<ZUFALLS_PLAYER>>(sitz);
-  if (art == Sitz_Stichproben) return std::make_unique<SITZ_MERKER<STICHPROBEN_PLAYER>>(sitz, stichproben);
-  if (art == Sitz_Stichproben_Ganz) {
-    auto p = std::make_unique<SITZ_MERKER<STICHPROBEN_PLAYER>>(sitz, stichproben);
-    p->Alles_Durch_Stichproben = 1;
-    return p;
+std::unique_ptr<PLAYER> Sitz_Erzeugen(const MATCH_OPTIONEN& o, int art, int* sitz) {
+  ZWEI_LOGIKEN* l = o.Logiken;
+  switch (o.Art[art]) {
+    case Sitz_Zufall:
+      return std::make_unique<SITZ<ZUFALLS_PLAYER>>(sitz, l, art);
+    case Sitz_Stichproben:
+      return std::make_unique<SITZ<STICHPROBEN_PLAYER>>(sitz, l, art, o.Stichproben);
+    case Sitz_Stichproben_Ganz: {
+      auto p = std::make_unique<SITZ<STICHPROBEN_PLAYER>>(sitz, l, art, o.Stichproben);
+      p->Alles_Durch_Stichproben = 1;
+      return p;
+    }
+    default:
+      return std::make_unique<SITZ<COMPI_PLAYER>>(sitz, l, art);
   }
-  return std::make_unique<SITZ_MERKER<COMPI_PLAYER>>(sitz);
 }
 
 // Plays the deal once with the kinds of art_an by person.
@@ -71,7 +92,7 @@ MATCH_SPIEL Spiel_Spielen(const MATCH_OPTIONEN& optionen, long nummer, const int
   o.Neue_Regeln = optionen.Neue_Regeln;
   o.Abrechnungen_Merken = 1;
   o.Fabrik = [&](WELOTISCH::PLAYERNUMBER n) {
-    return Sitz_Erzeugen(optionen.Art[art_an[n]], optionen.Stichproben, &sitz[n]);
+    return Sitz_Erzeugen(optionen, art_an[n], &sitz[n]);
   };
   std::ostringstream zeile;
   Spiele_Spielen(o, z, &zeile);
@@ -125,6 +146,11 @@ std::string Zahl(double v) {
 
 std::string Intervall_Text(const INTERVALL& i) {
   return "{\"mean\":" + Zahl(i.mittel) + ",\"ci95\":[" + Zahl(i.unten) + "," + Zahl(i.oben) + "]}";
+}
+
+// Tournament points of kind a per game and seat in one deal.
+double Je_Spiel(const MATCH_VERTEILUNG& d, int a) {
+  return d.Sitzspiele[a] ? static_cast<double>(d.Punkte[a]) / static_cast<double>(d.Sitzspiele[a]) : 0;
 }
 
 bool Zahl_Lesen(const char* text, long min, long max, long* wert) {
@@ -188,7 +214,7 @@ std::string Match_Zusammenfassung(const MATCH_OPTIONEN& o, const std::vector<MAT
   for (const MATCH_VERTEILUNG& d : v) {
     double x[2] = {};
     for (int a = 0; a < 2; ++a) {
-      x[a] = d.Sitzspiele[a] ? static_cast<double>(d.Punkte[a]) / static_cast<double>(d.Sitzspiele[a]) : 0;
+      x[a] = Je_Spiel(d, a);
       je_art[a].push_back(x[a]);
       for (int t = 0; t < 8; ++t) summe.Gespielt[a][t] += d.Gespielt[a][t], summe.Gewonnen[a][t] += d.Gewonnen[a][t];
     }
@@ -201,6 +227,8 @@ std::string Match_Zusammenfassung(const MATCH_OPTIONEN& o, const std::vector<MAT
   aus << "{\"deals\":" << v.size() << ",\"games\":" << v.size() * Anzahl_Besetzungen << ",\"passed\":" << summe.Eingepasst
       << ",\"a\":\"" << Sitz_Art_Name(o.Art[0]) << "\",\"b\":\"" << Sitz_Art_Name(o.Art[1]) << "\"";
   if (o.Art[0] >= Sitz_Stichproben || o.Art[1] >= Sitz_Stichproben) aus << ",\"samples\":" << o.Stichproben;
+  if (o.Daten[0] != o.Daten[1])
+    aus << ",\"data\":{\"a\":" << Json_Text(o.Daten[0]) << ",\"b\":" << Json_Text(o.Daten[1]) << "}";
   aus << ",\"points_per_game\":{\"a\":" << Intervall_Text(Intervall(je_art[0]))
       << ",\"b\":" << Intervall_Text(Intervall(je_art[1])) << ",\"a_minus_b\":" << Intervall_Text(Intervall(differenz))
       << "},\"declarer\":{";
@@ -266,7 +294,8 @@ namespace {
 
 const char* const Match_Aufruf =
     "Aufruf: welo-sim match --deals N [--from K] [--seed S] [--a ART] [--b ART] [--samples N]\n"
-    "                      [--logic NAME] [--data VERZEICHNIS] [--rules neu|alt] [--detail DATEI]\n"
+    "                      [--logic NAME] [--data VERZEICHNIS] [--data-a VERZEICHNIS] [--data-b VERZEICHNIS]\n"
+    "                      [--rules neu|alt] [--detail DATEI]\n"
     "        welo-sim match [--a ART --b ART --samples N] --merge DATEI...\n"
     "        (ART: logic, random, sampling, sampling-full)\n";
 
@@ -302,11 +331,20 @@ int Zusammenfuehren(const MATCH_OPTIONEN& o, const std::vector<std::string>& dat
   return 0;
 }
 
+// The difference so far with its 95 % interval, for the progress lines.
+std::string Zwischenstand(const std::vector<MATCH_VERTEILUNG>& v) {
+  std::vector<double> differenz;
+  for (const MATCH_VERTEILUNG& d : v) differenz.push_back(Je_Spiel(d, 0) - Je_Spiel(d, 1));
+  const INTERVALL i = Intervall(differenz);
+  return Zahl(i.mittel) + " [" + Zahl(i.unten) + ", " + Zahl(i.oben) + "]";
+}
+
 }  // namespace
 
 int Befehl_Match(int argc, char** argv, std::ostream& aus, std::ostream& fehler) {
   MATCH_OPTIONEN o;
-  std::string verzeichnis, logik = "Standard", detail;
+  std::string verzeichnis, je_art[2], logik = "Standard", detail;
+  bool je_art_gegeben[2] = {false, false};
   std::vector<std::string> zusammen;
   bool zusammenfuehren = false;
   for (int i = 0; i < argc; ++i) {
@@ -334,6 +372,8 @@ int Befehl_Match(int argc, char** argv, std::ostream& aus, std::ostream& fehler)
     else if (a == "--b") gut = Art_Lesen(wert, &o.Art[1]);
     else if (a == "--logic") logik = wert;
     else if (a == "--data") verzeichnis = wert;
+    else if (a == "--data-a") je_art[0] = wert, je_art_gegeben[0] = true;
+    else if (a == "--data-b") je_art[1] = wert, je_art_gegeben[1] = true;
     else if (a == "--detail") detail = wert;
     else if (a == "--rules" && (std::strcmp(wert, "neu") == 0 || std::strcmp(wert, "alt") == 0))
       o.Neue_Regeln = std::strcmp(wert, "neu") == 0;
@@ -343,16 +383,20 @@ int Befehl_Match(int argc, char** argv, std::ostream& aus, std::ostream& fehler)
       return 2;
     }
   }
+  for (int art = 0; art < 2; ++art) o.Daten[art] = je_art_gegeben[art] ? je_art[art] : verzeichnis;
   if (zusammenfuehren) return Zusammenfuehren(o, zusammen, aus, fehler);
   if (o.Verteilungen < 1) {
     fehler << "welo-sim: --deals fehlt\n" << Match_Aufruf;
     return 2;
   }
   std::string grund;
-  if (!Play_Daten_Laden(verzeichnis, logik, &grund)) {
+  ZWEI_LOGIKEN logiken;
+  const bool zwei = o.Daten[0] != o.Daten[1];
+  if (zwei ? !logiken.Laden(o.Daten, logik, &grund) : !Play_Daten_Laden(o.Daten[0], logik, &grund)) {
     fehler << "welo-sim: " << grund << "\n";
     return 2;
   }
+  if (zwei) o.Logiken = &logiken;
   std::ofstream datei;
   if (!detail.empty()) {
     datei.open(detail, std::ios::binary | std::ios::trunc);
@@ -371,7 +415,8 @@ int Befehl_Match(int argc, char** argv, std::ostream& aus, std::ostream& fehler)
     if (jetzt - gemeldet > std::chrono::seconds(10)) {
       gemeldet = jetzt;
       fehler << "welo-sim match: " << k + 1 << " von " << o.Verteilungen << " Verteilungen, "
-             << static_cast<long>(std::chrono::duration<double>(jetzt - beginn).count()) << " s\n";
+             << static_cast<long>(std::chrono::duration<double>(jetzt - beginn).count()) << " s, A-B "
+             << Zwischenstand(v) << "\n";
     }
   }
   if (!detail.empty() && !datei) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class ZWEI_LOGIKEN;
+
 enum SITZ_ART { Sitz_Logik = 0, Sitz_Zufall = 1, Sitz_Stichproben = 2, Sitz_Stichproben_Ganz = 3 };
 
 struct MATCH_OPTIONEN {
@@ -18,6 +20,8 @@ struct MATCH_OPTIONEN {
   short Stichproben = 20;
   int Neue_Regeln = 1;
   int Fortschritt = 0;       // progress lines on the error stream
+  std::string Daten[2];      // data directories of kind A and B (empty: the program's own)
+  ZWEI_LOGIKEN* Logiken = nullptr;  // kind A decides with logic 0, B with 1; null: one logic
 };
 
 // One game: the kind at each position and what each position got.

@@ -68,7 +68,8 @@ class SIM_OBERFLAECHE : public OBERFLAECHE_HEADLESS {
   short Dialog_Eingepasst(const char*) override {
     if (optionen_.Abrechnungen_Merken) zaehlung_->Abrechnungen.push_back(*WELOTISCH::Get_Single()->Spielstruct());
     Spiel_Erfassen(1);
-    return Naechstes_Spiel() ? Knopf_2 : Knopf_1;
+    // The passed game is entered in the list only after this answer.
+    return Naechstes_Spiel(1) ? Knopf_2 : Knopf_1;
   }
 
   short Dialog_Abrechnung(const SPIELSTRUCT* spiel, const ABRECHNUNG_TEXTE*) override {
@@ -81,7 +82,7 @@ class SIM_OBERFLAECHE : public OBERFLAECHE_HEADLESS {
     const STAPEL* stapel = WELOTISCH::Get_Single()->Spielkarten()->Der_Stapel();
     if (stapel->Stiche() == 10 && stapel->Punkte(Alleinspieler) + stapel->Punkte(Gegenspieler) != 120)
       ++zaehlung_->Fehler_Augen;
-    return Naechstes_Spiel() ? Knopf_3 : Knopf_1;
+    return Naechstes_Spiel(0) ? Knopf_3 : Knopf_1;
   }
 
   void Dialog_Meldung(const char* text) override {
@@ -91,12 +92,14 @@ class SIM_OBERFLAECHE : public OBERFLAECHE_HEADLESS {
 
   // Every game starts from its own seed, so that a game can be played again
   // alone and the same deals meet other seats.
-  void Vorbereiten(long k) {
+  // noch_einzutragen: games played whose list entry is still to come.
+  void Vorbereiten(long k, short noch_einzutragen) {
     Random_Seed(static_cast<std::uint32_t>(optionen_.Seed + k));
     if (k >= static_cast<long>(optionen_.Verteilungen.size())) return;
     const SPIELPROTOKOLL& d = optionen_.Verteilungen[k];
     // The deal editor's hands are by person; person i sits at (i + s) mod 3.
-    short s = static_cast<short>((Spielmodus().Normales_Spiel()->Liste()->Top() + 1) % 3);
+    const short eintraege = static_cast<short>(Spielmodus().Normales_Spiel()->Liste()->Top() + noch_einzutragen);
+    const short s = static_cast<short>((eintraege + 1) % 3);
     for (short i = 0; i < 3; ++i) {
       gVSp[i].Leer();
       for (KARTE k2 : d.Blatt[(i + s) % 3]) gVSp[i].Put(k2);
@@ -122,9 +125,9 @@ class SIM_OBERFLAECHE : public OBERFLAECHE_HEADLESS {
     ++zaehlung_->Spiele;
   }
 
-  bool Naechstes_Spiel() {
+  bool Naechstes_Spiel(short noch_einzutragen) {
     if (zaehlung_->Spiele >= optionen_.Spiele) return false;
-    Vorbereiten(zaehlung_->Spiele);
+    Vorbereiten(zaehlung_->Spiele, noch_einzutragen);
     return true;
   }
 
@@ -217,7 +220,7 @@ void Spiele_Spielen(const PLAY_OPTIONEN& optionen, PLAY_ZAEHLUNG* zaehlung, std:
   auto beginn = std::chrono::steady_clock::now();
   // A new list every 48 games: the loop ends after the 48th.
   Spielmodus().Normales_Spiel()->Neue_Liste();
-  if (optionen.Spiele > 0) oberflaeche.Vorbereiten(0);
+  if (optionen.Spiele > 0) oberflaeche.Vorbereiten(0, 0);
   while (zaehlung->Spiele < optionen.Spiele) {
     long vorher = zaehlung->Spiele;
     Welo_Spielen_Repeat(0);
