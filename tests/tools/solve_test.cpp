@@ -15,50 +15,43 @@
 
 namespace {
 
+// A game from the hand by Vorhand after a bid of 18, on the given cards
+// (rows: Vorhand, Mittelhand, Hinterhand).
+SPIELPROTOKOLL Handspiel_Vorhand(const int (&blatt)[3][10], KARTE welo0, KARTE welo1, SPIELART::TRUMPF trumpf,
+                                 SPIELART::SPIEL_TYP typ) {
+  SPIELPROTOKOLL p;
+  const POSITION reihe[3] = {Vorhand, Mittelhand, Hinterhand};
+  for (int s = 0; s < 3; ++s)
+    for (int i = 0; i < 10; ++i) p.Blatt[reihe[s]][i] = static_cast<KARTE>(blatt[s][i]);
+  p.Welo[0] = welo0;
+  p.Welo[1] = welo1;
+  p.Reizwert = 18;
+  p.Allein = Vorhand;
+  p.Hand = 1;
+  p.Trumpf = trumpf;
+  p.Typ = typ;
+  return p;
+}
+
 // A grand with schwarz announced from the hand by Vorhand, who holds three
 // jacks and the top of clubs and spades. Mittelhand holds the fourth jack
 // and no club: drawing the jack first takes every trick, a club first lets
 // Mittelhand trump it.
 SPIELPROTOKOLL Schwarz_Grand() {
-  SPIELPROTOKOLL p;
-  const int vorhand[10] = {14, 24, 34, 18, 17, 16, 15, 28, 27, 26};
-  const int mittelhand[10] = {44, 25, 23, 38, 37, 36, 35, 48, 47, 46};
-  const int hinterhand[10] = {13, 12, 11, 22, 21, 33, 32, 31, 45, 43};
-  for (int i = 0; i < 10; ++i) {
-    p.Blatt[Vorhand][i] = static_cast<KARTE>(vorhand[i]);
-    p.Blatt[Mittelhand][i] = static_cast<KARTE>(mittelhand[i]);
-    p.Blatt[Hinterhand][i] = static_cast<KARTE>(hinterhand[i]);
-  }
-  p.Welo[0] = KARTENOBJEKT::Karo_Acht;
-  p.Welo[1] = KARTENOBJEKT::Karo_Sieben;
-  p.Reizwert = 18;
-  p.Allein = Vorhand;
-  p.Hand = 1;
-  p.Trumpf = SPIELART::Grand;
-  p.Typ = SPIELART::Schwarz_Angesagt;
-  return p;
+  const int blatt[3][10] = {{14, 24, 34, 18, 17, 16, 15, 28, 27, 26},
+                            {44, 25, 23, 38, 37, 36, 35, 48, 47, 46},
+                            {13, 12, 11, 22, 21, 33, 32, 31, 45, 43}};
+  return Handspiel_Vorhand(blatt, KARTENOBJEKT::Karo_Acht, KARTENOBJEKT::Karo_Sieben, SPIELART::Grand,
+                           SPIELART::Schwarz_Angesagt);
 }
 
 // A null from the hand by Vorhand with the lowest cards of every suit: no
 // defence can hand him a trick.
 SPIELPROTOKOLL Sicherer_Null() {
-  SPIELPROTOKOLL p;
-  const int vorhand[10] = {11, 12, 13, 21, 22, 23, 31, 32, 33, 41};
-  const int mittelhand[10] = {17, 14, 27, 24, 37, 34, 42, 43, 47, 44};
-  const int hinterhand[10] = {15, 16, 18, 25, 26, 28, 35, 36, 38, 45};
-  for (int i = 0; i < 10; ++i) {
-    p.Blatt[Vorhand][i] = static_cast<KARTE>(vorhand[i]);
-    p.Blatt[Mittelhand][i] = static_cast<KARTE>(mittelhand[i]);
-    p.Blatt[Hinterhand][i] = static_cast<KARTE>(hinterhand[i]);
-  }
-  p.Welo[0] = KARTENOBJEKT::Karo_Koenig;
-  p.Welo[1] = KARTENOBJEKT::Karo_As;
-  p.Reizwert = 18;
-  p.Allein = Vorhand;
-  p.Hand = 1;
-  p.Trumpf = SPIELART::Null;
-  p.Typ = SPIELART::Hand;
-  return p;
+  const int blatt[3][10] = {{11, 12, 13, 21, 22, 23, 31, 32, 33, 41},
+                            {17, 14, 27, 24, 37, 34, 42, 43, 47, 44},
+                            {15, 16, 18, 25, 26, 28, 35, 36, 38, 45}};
+  return Handspiel_Vorhand(blatt, KARTENOBJEKT::Karo_Koenig, KARTENOBJEKT::Karo_As, SPIELART::Null, SPIELART::Hand);
 }
 
 // The record played out: the given first cards, then every seat its first
