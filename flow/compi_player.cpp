@@ -307,7 +307,7 @@ short COMPI_PLAYER::Karte_Auswaehlen() {
   if (k == KARTENOBJEKT::Keine_Karte) {
     Assertion_Failed();
     ARRAY_OF_KARTE legal;
-    short platz = static_cast<short>((pos - tisch->Ausspieler() + 3) % 3);
+    short platz = static_cast<short>(Abstand(tisch->Ausspieler(), pos));
     hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz), karten->Der_Stich(),
                              tisch->Spielstruct()->Trumpf, &legal);
     k = legal.Get(static_cast<short>(Random_Get(legal.Karten()) + 1));

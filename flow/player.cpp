@@ -127,9 +127,9 @@ void PLAYER::Farbfrei_Aktualisieren() {
   const POSITION l = tisch->Ausspieler();
   const SPIELART::TRUMPF t = tisch->Spielstruct()->Trumpf;
   if (stich->KartenImStich() > 2) Assertion_Failed();
-  if (eigen == (l + 2) % 3 && stich->KartenImStich() == 2) {
+  if (eigen == Sitz_Nach(l, 2) && stich->KartenImStich() == 2) {
     const KARTE c0 = stich->Zug(STICH::Anspiel), c1 = stich->Zug(STICH::Zweiter);
-    const POSITION s = static_cast<POSITION>((l + 1) % 3);
+    const POSITION s = Sitz_Nach(l, 1);
     if (t < SPIELART::Null && Ist_Trumpf(c0, t)) {
       if (!Ist_Trumpf(c1, t)) Farbfrei_.Frei(s, t);
     } else if (!Ist_Trumpf(c0, t) && Farbe(c1) != Farbe(c0)) {

@@ -169,8 +169,8 @@ POSITION WELOTISCH::Ausspieler() const {
 }
 
 PLAYER* WELOTISCH::Player(POSITION p) const {
-  const int s = Spielmodus().Get_Spielerpos();
-  return Player_By_Number(static_cast<PLAYERNUMBER>(((p - s) % 3 + 3) % 3));
+  const POSITION mensch = static_cast<POSITION>(Spielmodus().Get_Spielerpos());
+  return Player_By_Number(static_cast<PLAYERNUMBER>(Abstand(mensch, p)));
 }
 
 PLAYER* WELOTISCH::Player_By_Number(PLAYERNUMBER n) const {

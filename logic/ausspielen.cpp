@@ -33,9 +33,6 @@ TRUMPF Trumpfklasse(TRUMPF t) { return Ist_Grand(t) ? SPIELART::Grand : t; }
 
 bool Frei(const FARBFREI* ff, POSITION p, TRUMPF k) { return ff != nullptr && ff->is_Frei(p, k); }
 
-POSITION Sitz(int p) { return static_cast<POSITION>((p % 3 + 3) % 3); }
-POSITION Partner(POSITION dran, POSITION allein) { return Sitz(3 - dran - allein); }
-short Platz(POSITION dran, POSITION ausspieler) { return static_cast<short>((dran - ausspieler + 3) % 3); }
 
 bool Zehn_Oder_As(KARTE karte) { return Ist_Karte(karte) && (Blatt(karte) == Zehn || Blatt(karte) == As); }
 
@@ -47,7 +44,7 @@ bool Hand_Gespielt(const SPIELSTRUCT* spiel) {
 POSITION Sieger(const STICH* stich, POSITION ausspieler, TRUMPF t) {
   KARTE sieger = stich->Stich(t);
   for (int i = 0; i < stich->KartenImStich(); ++i)
-    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return Sitz(ausspieler + i);
+    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return Sitz_Nach(ausspieler, i);
   return ausspieler;
 }
 
@@ -357,7 +354,7 @@ bool Lage_Moeglich(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten) {
 
 ARRAY_OF_KARTE Legale_Karten(const LAGE& l) {
   ARRAY_OF_KARTE legal;
-  l.Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(Platz(l.Dran, l.Ausspieler)), l.Karten->Der_Stich(),
+  l.Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(Abstand(l.Ausspieler, l.Dran)), l.Karten->Der_Stich(),
                              l.Trumpf, &legal);
   return legal;
 }
@@ -368,7 +365,7 @@ void Zugwertung_Erstellen(const LAGE& l, const ARRAY_OF_KARTE& legal, ZUGWERTUNG
     Assertion_Failed();
     return;
   }
-  short platz = Platz(l.Dran, l.Ausspieler);
+  short platz = Abstand(l.Ausspieler, l.Dran);
   if (Ist_Farbspiel(l.Trumpf) || Ist_Grand(l.Trumpf)) {
     bool grand = Ist_Grand(l.Trumpf);
     if (platz == 0) {
@@ -523,14 +520,14 @@ void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const SPIELST
   bool trumpf = Ist_Trumpf(karte, t);
   TRUMPF farbe = Farbklasse(karte, t);
   if (dran == allein) {
-    POSITION g1 = Sitz(allein + 1), g2 = Sitz(allein + 2);
+    POSITION g1 = Sitz_Nach(allein, 1), g2 = Sitz_Nach(allein, 2);
     if (trumpf) return Setzen(tabelle, TAB_VHTR, 0);
     if (Frei(ff, g1, t) && Frei(ff, g2, t)) return Setzen(tabelle, TAB_VHBB, 4);
     return Setzen(tabelle, TAB_VHBB, (Frei(ff, g1, farbe) || Frei(ff, g2, farbe)) ? 3 : 0);
   }
-  bool allein_zweiter = allein == Sitz(ausspieler + 1);
+  bool allein_zweiter = allein == Sitz_Nach(ausspieler, 1);
   if (trumpf) return Setzen(tabelle, TAB_VHTR, allein_zweiter ? 4 : 5);
-  POSITION partner = Partner(dran, allein);
+  POSITION partner = Dritter_Sitz(dran, allein);
   short nummer = allein_zweiter ? 1 : 2;
   if (Frei(ff, partner, farbe) && !Frei(ff, partner, t)) nummer = allein_zweiter ? 6 : 8;
   if (Frei(ff, allein, farbe)) nummer = allein_zweiter ? 5 : 7;
@@ -545,7 +542,7 @@ bool Schmieren(const LAGE& l, KARTE gespielt) {
   const SPIELSTRUCT* spiel = l.Spiel;
   const FARBFREI* ff = l.Ff;
   TRUMPF t = spiel->Trumpf;
-  POSITION partner = Partner(l.Dran, l.Allein);
+  POSITION partner = Dritter_Sitz(l.Dran, l.Allein);
   bool partner_hat_trumpf = !Frei(ff, partner, t);
   if (!Ist_Trumpf(gespielt, t)) {
     TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
@@ -574,7 +571,7 @@ void Farbspiel_MH_Waehlen(const LAGE& l, TABELLE* tabelle, short* filter, KARTE 
   bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
   bool trumpf = Ist_Trumpf(karte, t);
   short r = Rolle(l.Dran, l.Ausspieler, l.Allein);
-  POSITION hh = Sitz(l.Ausspieler + 2);
+  POSITION hh = Sitz_Nach(l.Ausspieler, 2);
   if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
     TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
     short nummer = r;
@@ -632,8 +629,8 @@ void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT
   TRUMPF t = Trumpfklasse(spiel->Trumpf);
   if (dran == allein) return Setzen(tabelle, TAB_VHTR, 1);
   TRUMPF farbe = Farbklasse(karte, spiel->Trumpf);
-  POSITION partner = Partner(dran, allein);
-  bool allein_zweiter = allein == Sitz(ausspieler + 1);
+  POSITION partner = Dritter_Sitz(dran, allein);
+  bool allein_zweiter = allein == Sitz_Nach(ausspieler, 1);
   short nummer = allein_zweiter ? 2 : 3;
   if (Frei(ff, partner, farbe) && !Frei(ff, partner, t)) nummer = allein_zweiter ? 16 : 18;
   if (Frei(ff, allein, farbe)) nummer = allein_zweiter ? 17 : 19;
@@ -679,8 +676,8 @@ void Tabelle_Ermitteln_Null_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT*
                                POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
   (void)spiel;
   if (dran == allein) return Setzen(tabelle, TAB_VHN, 6);
-  bool partner_frei = Frei(ff, Partner(dran, allein), static_cast<TRUMPF>(Farbe(karte)));
-  if (allein == Sitz(ausspieler + 1)) return Setzen(tabelle, TAB_VHN, partner_frei ? 7 : 8);
+  bool partner_frei = Frei(ff, Dritter_Sitz(dran, allein), static_cast<TRUMPF>(Farbe(karte)));
+  if (allein == Sitz_Nach(ausspieler, 1)) return Setzen(tabelle, TAB_VHN, partner_frei ? 7 : 8);
   Setzen(tabelle, TAB_VHN, partner_frei ? 20 : 9);
 }
 

@@ -73,7 +73,7 @@ DD_STELLUNG Stellung(SPIELART::TRUMPF trumpf, POSITION ich, const ARRAY_OF_KARTE
   d.Alleinspieler = ich;
   d.Ausspieler = Vorhand;
   d.Blatt[ich] = eigene;
-  for (int i = 0; i < 20; ++i) d.Blatt[(ich + 1 + i / 10) % 3].Add(andere[i]);
+  for (int i = 0; i < 20; ++i) d.Blatt[Sitz_Nach(ich, 1 + i / 10)].Add(andere[i]);
   d.Augen[Alleinspieler] = static_cast<short>(Augen(weg.Karte[0]) + Augen(weg.Karte[1]));
   return d;
 }

@@ -6,11 +6,11 @@ namespace {
 // Order in the trick of the card seat p plays; -1 (reported) for a seat
 // outside 0..2, which would index beyond the three slots.
 int Reihenfolge(POSITION p, POSITION ausspieler) {
-  if (p < Hinterhand || p > Mittelhand || ausspieler < Hinterhand || ausspieler > Mittelhand) {
+  if (!Ist_Position(p) || !Ist_Position(ausspieler)) {
     Assertion_Failed();
     return -1;
   }
-  return (p - ausspieler + 3) % 3;
+  return Abstand(ausspieler, p);
 }
 
 // In null the ten ranks between the nine and the jack.

@@ -50,7 +50,7 @@ void Paare_Loesen(DOPPELDUMMY& loeser, POSITION ich, const KARTE zwoelf[12], int
       d.Ausspieler = Vorhand;
       for (int i = 0; i < 12; ++i)
         if (i != b->Paare[k].A && i != b->Paare[k].B) d.Blatt[ich].Add(zwoelf[i]);
-      for (int i = 0; i < 20; ++i) d.Blatt[(ich + 1 + i / 10) % 3].Add(rest[i]);
+      for (int i = 0; i < 20; ++i) d.Blatt[Sitz_Nach(ich, 1 + i / 10)].Add(rest[i]);
       d.Augen[Alleinspieler] = static_cast<short>(Augen(zwoelf[b->Paare[k].A]) + Augen(zwoelf[b->Paare[k].B]));
       summe[k] += loeser.Erreicht_Augen(d, 61) == 1 ? 100 : 0;
     }
@@ -97,7 +97,7 @@ int Druecken_Sammeln(std::uint32_t seed, long spiele, short stichproben, std::ve
       const short anzahl = Druecken_Spiele(liste, art);
       for (short g = 0; g < anzahl; ++g) {
         DRUECKEN_BEISPIEL b;
-        b.Position = static_cast<std::uint8_t>((Vorhand + sitz) % 3);
+        b.Position = static_cast<std::uint8_t>(Sitz_Nach(Vorhand, sitz));
         b.Trumpf = static_cast<std::uint8_t>(art[g]);
         for (int i = 0; i < 12; ++i) b.Karte[i] = static_cast<std::uint8_t>(zwoelf[i]);
         Paare_Loesen(loeser, static_cast<POSITION>(b.Position), zwoelf, art[g], andere, stichproben, &b);
