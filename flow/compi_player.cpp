@@ -21,10 +21,8 @@ constexpr const char* Text_Ansage = "Ich spiele|%s ";
 
 short Trumpfzahl(const EINBLATT* hand, int t) {
   short n = 0;
-  for (short i = 1; i <= hand->Karten(); ++i) {
-    KARTE k = hand->Get(i);
-    if (Blatt(k) == Bube || Farbe(k) == t) ++n;
-  }
+  for (short i = 1; i <= hand->Karten(); ++i)
+    if (Ist_Trumpfkarte(hand->Get(i), static_cast<SPIELART::TRUMPF>(t))) ++n;
   return n;
 }
 

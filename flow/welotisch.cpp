@@ -111,7 +111,7 @@ void WELOTISCH::Ablauf_Gewaehlt(SPIELART::TRUMPF t, SPIELART::SPIEL_TYP typ, SPI
   Spiel_.Gewinnstufe = stufe;
   const EINBLATT* blatt = Karten_.Bei_Spieler(Allein_);
   const WELO* welo = Karten_.Der_Welo();
-  Spiel_.Spitzen = t >= SPIELART::Kreuz && t <= SPIELART::Karo
+  Spiel_.Spitzen = Ist_Farbspiel(t)
                        ? blatt->SpitzenMitWelo_Farbspiel(welo, static_cast<FARBE>(t))
                        : blatt->SpitzenMitWelo_Buben(welo);
   Status_ = Stichphase;

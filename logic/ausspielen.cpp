@@ -13,24 +13,6 @@ LOGIK_TRAINING trainieren = nullptr;
 
 using TRUMPF = SPIELART::TRUMPF;
 
-bool Ist_Grand(TRUMPF t) { return t == SPIELART::Grand || t == SPIELART::Grand_Ouvert; }
-bool Ist_Farbspiel(TRUMPF t) { return t >= SPIELART::Kreuz && t <= SPIELART::Karo; }
-
-bool Ist_Trumpf(KARTE karte, TRUMPF t) {
-  if (!Ist_Karte(karte)) return false;
-  if (Ist_Farbspiel(t)) return Blatt(karte) == Bube || Farbe(karte) == static_cast<int>(t);
-  return Ist_Grand(t) && Blatt(karte) == Bube;
-}
-
-// What the void record is asked for a card: its suit, or the trump of the game
-// (both grand kinds as grand) when the card is a trump.
-TRUMPF Farbklasse(KARTE karte, TRUMPF t) {
-  if (Ist_Trumpf(karte, t)) return Ist_Grand(t) ? SPIELART::Grand : t;
-  return static_cast<TRUMPF>(Farbe(karte));
-}
-
-TRUMPF Trumpfklasse(TRUMPF t) { return Ist_Grand(t) ? SPIELART::Grand : t; }
-
 bool Frei(const FARBFREI* ff, POSITION p, TRUMPF k) { return ff != nullptr && ff->is_Frei(p, k); }
 
 
@@ -517,8 +499,8 @@ KARTE Ausspielen_Entscheiden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten
 void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
                                     POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
   TRUMPF t = spiel->Trumpf;
-  bool trumpf = Ist_Trumpf(karte, t);
-  TRUMPF farbe = Farbklasse(karte, t);
+  bool trumpf = Ist_Trumpfkarte(karte, t);
+  TRUMPF farbe = Bedienfarbe(karte, t);
   if (dran == allein) {
     POSITION g1 = Sitz_Nach(allein, 1), g2 = Sitz_Nach(allein, 2);
     if (trumpf) return Setzen(tabelle, TAB_VHTR, 0);
@@ -544,7 +526,7 @@ bool Schmieren(const LAGE& l, KARTE gespielt) {
   TRUMPF t = spiel->Trumpf;
   POSITION partner = Dritter_Sitz(l.Dran, l.Allein);
   bool partner_hat_trumpf = !Frei(ff, partner, t);
-  if (!Ist_Trumpf(gespielt, t)) {
+  if (!Ist_Trumpfkarte(gespielt, t)) {
     TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
     return Filter_Wertung_Des_Stichs(l, 6) > 0 || (Frei(ff, partner, farbe) && partner_hat_trumpf);
   }
@@ -568,11 +550,11 @@ void Farbspiel_MH_Waehlen(const LAGE& l, TABELLE* tabelle, short* filter, KARTE 
   *filter = -1;
   TRUMPF t = l.Trumpf;
   KARTE gespielt = l.Karten->Der_Stich()->Zug(STICH::Anspiel);
-  bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
-  bool trumpf = Ist_Trumpf(karte, t);
+  bool trumpf_gespielt = Ist_Trumpfkarte(gespielt, t);
+  bool trumpf = Ist_Trumpfkarte(karte, t);
   short r = Rolle(l.Dran, l.Ausspieler, l.Allein);
   POSITION hh = Sitz_Nach(l.Ausspieler, 2);
-  if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
+  if (!trumpf_gespielt && Bedient(karte, gespielt, t)) {
     TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
     short nummer = r;
     if (r == 1 && Frei(ff, hh, farbe)) nummer = 4;
@@ -604,15 +586,15 @@ void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte
   const STICH* stich = karten->Der_Stich();
   KARTE gespielt = stich->Zug(STICH::Anspiel);
   KARTE zweite = stich->Zug(STICH::Zweiter);
-  bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
-  bool trumpf = Ist_Trumpf(karte, t);
+  bool trumpf_gespielt = Ist_Trumpfkarte(gespielt, t);
+  bool trumpf = Ist_Trumpfkarte(karte, t);
   bool ist_allein = dran == allein;
   bool partner_siegt = !ist_allein && Sieger(stich, ausspieler, t) != allein;
   bool allein_fuehrte = ausspieler == allein;
   bool hoch = Zehn_Oder_As(zweite);
-  if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
+  if (!trumpf_gespielt && Bedient(karte, gespielt, t)) {
     short nummer = ist_allein ? 7 : allein_fuehrte ? (partner_siegt ? 8 : (hoch ? 12 : 9)) : (partner_siegt ? 10 : 11);
-    if ((nummer == 7 || nummer == 11) && Ist_Trumpf(zweite, t)) return Setzen(tabelle, TAB_VHBB, 13);
+    if ((nummer == 7 || nummer == 11) && Ist_Trumpfkarte(zweite, t)) return Setzen(tabelle, TAB_VHBB, 13);
     return Setzen(tabelle, TAB_MHBB, nummer);
   }
   if (trumpf_gespielt && trumpf) {
@@ -626,9 +608,10 @@ void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte
 
 void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
                                 POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  TRUMPF t = Trumpfklasse(spiel->Trumpf);
+  // Both grands share one void flag for the jacks.
+  TRUMPF t = spiel->Trumpf;
   if (dran == allein) return Setzen(tabelle, TAB_VHTR, 1);
-  TRUMPF farbe = Farbklasse(karte, spiel->Trumpf);
+  TRUMPF farbe = Bedienfarbe(karte, t);
   POSITION partner = Dritter_Sitz(dran, allein);
   bool allein_zweiter = allein == Sitz_Nach(ausspieler, 1);
   short nummer = allein_zweiter ? 2 : 3;
@@ -637,26 +620,17 @@ void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT
   Setzen(tabelle, TAB_VHTR, nummer);
 }
 
-namespace {
-
-bool Grand_Folgt(KARTE karte, KARTE gespielt) {
-  if (Blatt(gespielt) == Bube) return Blatt(karte) == Bube;
-  return Blatt(karte) != Bube && Farbe(karte) == Farbe(gespielt);
-}
-
-}  // namespace
-
 void Tabelle_Ermittlen_Grand_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
                                 const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
                                 const FARBFREI* ff) {
-  (void)spiel;
   (void)ff;
   *filter = -1;
   KARTE gespielt = karten->Der_Stich()->Zug(STICH::Anspiel);
   short r = Rolle(dran, ausspieler, allein);
-  if (Grand_Folgt(karte, gespielt)) return Setzen(tabelle, TAB_MHTR, static_cast<short>(6 + r));
+  if (Bedient(karte, gespielt, spiel->Trumpf)) return Setzen(tabelle, TAB_MHTR, static_cast<short>(6 + r));
   Setzen(tabelle, TAB_VHTR, static_cast<short>(12 + r));
-  if (Blatt(gespielt) != Bube && Blatt(karte) == Bube) *filter = static_cast<short>(2 + r);
+  if (!Ist_Trumpfkarte(gespielt, spiel->Trumpf) && Ist_Trumpfkarte(karte, spiel->Trumpf))
+    *filter = static_cast<short>(2 + r);
 }
 
 void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
@@ -665,7 +639,7 @@ void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN
   const STICH* stich = karten->Der_Stich();
   bool allein_dran = dran == allein;
   bool partner_siegt = !allein_dran && Sieger(stich, ausspieler, spiel->Trumpf) != allein;
-  short basis = Grand_Folgt(karte, stich->Zug(STICH::Anspiel)) ? 28 : 23;
+  short basis = Bedient(karte, stich->Zug(STICH::Anspiel), spiel->Trumpf) ? 28 : 23;
   short nummer = allein_dran ? basis
                  : ausspieler == allein ? static_cast<short>(basis + (partner_siegt ? 1 : 2))
                                         : static_cast<short>(basis + (partner_siegt ? 3 : 4));
@@ -683,10 +657,9 @@ void Tabelle_Ermitteln_Null_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT*
 
 void Tabelle_Ermittlen_Null_MH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
                                POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  (void)spiel;
   (void)ff;
   short r = Rolle(dran, ausspieler, allein);
-  bool folgt = Farbe(karte) == Farbe(karten->Der_Stich()->Zug(STICH::Anspiel));
+  bool folgt = Bedient(karte, karten->Der_Stich()->Zug(STICH::Anspiel), spiel->Trumpf);
   Setzen(tabelle, folgt ? TAB_MHN : TAB_VHN, static_cast<short>(folgt ? 3 + r : 20 + r));
 }
 

@@ -5,9 +5,7 @@
 namespace {
 
 bool Gueltig(const DD_STELLUNG& s) {
-  if (s.Trumpf < SPIELART::Kreuz || s.Trumpf > SPIELART::Null) return false;
-  if (s.Alleinspieler < Hinterhand || s.Alleinspieler > Mittelhand) return false;
-  if (s.Ausspieler < Hinterhand || s.Ausspieler > Mittelhand) return false;
+  if (!Ist_Spielart(s.Trumpf) || !Ist_Position(s.Alleinspieler) || !Ist_Position(s.Ausspieler)) return false;
   const short im_stich = s.Stich.KartenImStich();
   if (im_stich > 2) return false;
   bool gesehen[49] = {};

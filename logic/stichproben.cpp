@@ -21,18 +21,11 @@ bool Im_Stich_Gespielt(const STICHPROBEN_SICHT& s, POSITION seat, int im_stich) 
   return Abstand(s.Ausspieler, seat) < im_stich;
 }
 
-// The void flag a card belongs to: its suit, or the trumps of the game.
-int Frei_Index(KARTE k, SPIELART::TRUMPF trumpf) {
-  if (trumpf == SPIELART::Null) return Farbe(k);
-  if (Blatt(k) == Bube || static_cast<int>(Farbe(k)) == trumpf) return trumpf <= SPIELART::Karo ? trumpf : 5;
-  return Farbe(k);
-}
-
 bool Lage_Bestimmen(const STICHPROBEN_SICHT& s, LAGE& lage) {
-  if (s.Trumpf < SPIELART::Kreuz || s.Trumpf > SPIELART::Null) return false;
+  if (!Ist_Spielart(s.Trumpf)) return false;
   if (s.Typ < SPIELART::Normal || s.Typ > SPIELART::Offen_Hand) return false;
-  for (int seat : {s.Alleinspieler, s.Ich, s.Ausspieler})
-    if (seat < Hinterhand || seat > Mittelhand) return false;
+  for (POSITION seat : {s.Alleinspieler, s.Ich, s.Ausspieler})
+    if (!Ist_Position(seat)) return false;
   lage.im_stich = s.Stich.KartenImStich();
   lage.rest = 10 - s.Stiche[0] - s.Stiche[1];
   if (lage.im_stich > 2 || lage.rest < 1 || s.Stiche[0] < 0 || s.Stiche[1] < 0) return false;
@@ -92,7 +85,7 @@ bool Austeilen(const STICHPROBEN_SICHT& s, const LAGE& lage, bool frei_beachten,
   }
   auto erlaubt = [&](KARTE k, int ort) {
     if (ort == 2 || !frei_beachten) return true;
-    return s.Frei[lage.andere[ort]][Frei_Index(k, s.Trumpf)] == 0;
+    return s.Frei[lage.andere[ort]][Bedienfarbe(k, s.Trumpf)] == 0;
   };
   for (int i = 0; i < lage.anzahl; ++i) {
     orte[i] = 0;

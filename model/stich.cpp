@@ -84,11 +84,13 @@ KARTE STICH::Stich(SPIELART::TRUMPF trumpf) const {
   const int angespielt = Ist_Karte(zuege_[0]) ? Farbe(zuege_[0]) : 0;
   for (KARTE karte : zuege_) {
     if (!Ist_Karte(karte)) continue;
-    if (!null && Blatt(karte) == Bube) {
-      if (bube == KARTENOBJEKT::Keine_Karte || Farbe(karte) < Farbe(bube)) bube = karte;
-    } else if (!null && static_cast<int>(Farbe(karte)) == trumpf) {
-      if (trumpfkarte == KARTENOBJEKT::Keine_Karte || Staerke(karte, null) > Staerke(trumpfkarte, null))
+    if (Ist_Trumpfkarte(karte, trumpf)) {
+      // The jacks rank above the trump suit, Kreuz highest.
+      if (Blatt(karte) == Bube) {
+        if (bube == KARTENOBJEKT::Keine_Karte || Farbe(karte) < Farbe(bube)) bube = karte;
+      } else if (trumpfkarte == KARTENOBJEKT::Keine_Karte || Staerke(karte, null) > Staerke(trumpfkarte, null)) {
         trumpfkarte = karte;
+      }
     } else if (Farbe(karte) == angespielt) {
       if (farbkarte == KARTENOBJEKT::Keine_Karte || Staerke(karte, null) > Staerke(farbkarte, null))
         farbkarte = karte;
