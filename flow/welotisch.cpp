@@ -58,20 +58,15 @@ void WELOTISCH::Ablauf_Karte() {
 void WELOTISCH::Ablauf_Stich() {
   const STICH* stich = Karten_.Der_Stich();
   Status_Erwarten(Ausspieler_ == Nachfolger(Dran_) && stich->KartenImStich() == 3);
-  const KARTE w = stich->Stich(Spiel_.Trumpf);
-  int sieger = -1;
-  for (int i = 0; i < 3 && sieger < 0; ++i)
-    if (stich->ZugMitSpielfeldPos(static_cast<POSITION>(i), Ausspieler_) == w) sieger = i;
-  if (sieger < 0) {
+  const std::optional<POSITION> sieger = Stich_Sieger(stich, Ausspieler_, Spiel_.Trumpf);
+  if (!sieger) {
     // No card of the trick wins: nothing can be laid down consistently.
     Assertion_Failed();
     return;
   }
-  const POSITION i = static_cast<POSITION>(sieger);
-  const PARTEI partei = stich->ZugMitSpielfeldPos(Allein_, Ausspieler_) == w ? Alleinspieler : Gegenspieler;
-  Karten_.Stich_Ablegen(i, Ausspieler_, partei);
-  Ausspieler_ = i;
-  Dran_ = Vorgaenger(i);
+  Karten_.Stich_Ablegen(*sieger, Ausspieler_, *sieger == Allein_ ? Alleinspieler : Gegenspieler);
+  Ausspieler_ = *sieger;
+  Dran_ = Vorgaenger(*sieger);
 }
 
 void WELOTISCH::Set_Dran_By_Undo(POSITION p) { Dran_ = p; }

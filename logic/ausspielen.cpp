@@ -22,14 +22,6 @@ bool Hand_Gespielt(const SPIELSTRUCT* spiel) {
   return spiel->Spieltyp != SPIELART::Normal && spiel->Spieltyp != SPIELART::Offen;
 }
 
-// The seat whose card wins the trick so far; only the cards played are looked at.
-POSITION Sieger(const STICH* stich, POSITION ausspieler, TRUMPF t) {
-  KARTE sieger = stich->Stich(t);
-  for (int i = 0; i < stich->KartenImStich(); ++i)
-    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return Sitz_Nach(ausspieler, i);
-  return ausspieler;
-}
-
 // The role numbers of the following places: 1 declarer, 2 defender after the
 // declarer led, 3 defender with the declarer still to play.
 short Rolle(POSITION dran, POSITION ausspieler, POSITION allein) {
@@ -292,7 +284,7 @@ POSITION Stich_Mit(const LAGE& l, KARTE c, short* augen) {
   STICH stich = *l.Karten->Der_Stich();
   stich.Add_Zug(c);
   *augen = stich.AugenImStich();
-  return Sieger(&stich, l.Ausspieler, l.Trumpf);
+  return Stich_Sieger(&stich, l.Ausspieler, l.Trumpf).value_or(l.Ausspieler);
 }
 
 // Third in a suit game or grand: when the trick can bring the party to its
@@ -316,7 +308,8 @@ ARRAY_OF_KARTE Spiel_Sichern(const LAGE& l, const ARRAY_OF_KARTE& legal) {
 // Third defender in null while the declarer's card wins: of the cards that
 // leave it winning, only the last in the list is considered.
 ARRAY_OF_KARTE Null_Dritter_Gegner(const LAGE& l, const ARRAY_OF_KARTE& legal) {
-  if (l.Dran == l.Allein || Sieger(l.Karten->Der_Stich(), l.Ausspieler, l.Trumpf) != l.Allein) return legal;
+  if (l.Dran == l.Allein) return legal;
+  if (Stich_Sieger(l.Karten->Der_Stich(), l.Ausspieler, l.Trumpf).value_or(l.Ausspieler) != l.Allein) return legal;
   KARTE letzte = KARTENOBJEKT::Keine_Karte;
   for (short i = 1; i <= legal.Karten(); ++i) {
     short augen = 0;
@@ -589,7 +582,7 @@ void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte
   bool trumpf_gespielt = Ist_Trumpfkarte(gespielt, t);
   bool trumpf = Ist_Trumpfkarte(karte, t);
   bool ist_allein = dran == allein;
-  bool partner_siegt = !ist_allein && Sieger(stich, ausspieler, t) != allein;
+  bool partner_siegt = !ist_allein && Stich_Sieger(stich, ausspieler, t).value_or(ausspieler) != allein;
   bool allein_fuehrte = ausspieler == allein;
   bool hoch = Zehn_Oder_As(zweite);
   if (!trumpf_gespielt && Bedient(karte, gespielt, t)) {
@@ -638,7 +631,7 @@ void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN
   (void)ff;
   const STICH* stich = karten->Der_Stich();
   bool allein_dran = dran == allein;
-  bool partner_siegt = !allein_dran && Sieger(stich, ausspieler, spiel->Trumpf) != allein;
+  bool partner_siegt = !allein_dran && Stich_Sieger(stich, ausspieler, spiel->Trumpf).value_or(ausspieler) != allein;
   short basis = Bedient(karte, stich->Zug(STICH::Anspiel), spiel->Trumpf) ? 28 : 23;
   short nummer = allein_dran ? basis
                  : ausspieler == allein ? static_cast<short>(basis + (partner_siegt ? 1 : 2))

@@ -100,3 +100,10 @@ KARTE STICH::Stich(SPIELART::TRUMPF trumpf) const {
   if (trumpfkarte != KARTENOBJEKT::Keine_Karte) return trumpfkarte;
   return farbkarte;
 }
+
+std::optional<POSITION> Stich_Sieger(const STICH* stich, POSITION ausspieler, SPIELART::TRUMPF trumpf) {
+  const KARTE sieger = stich->Stich(trumpf);
+  for (short i = 0; i < stich->KartenImStich(); ++i)
+    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return Sitz_Nach(ausspieler, i);
+  return std::nullopt;
+}

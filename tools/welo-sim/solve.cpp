@@ -116,11 +116,7 @@ void Analyse_Ziehen(DD_STELLUNG* d, KARTE karte) {
   d->Blatt[am_zug] = Ohne(d->Blatt[am_zug], karte);
   d->Stich.Add_Zug(karte);
   if (d->Stich.KartenImStich() < 3) return;
-  const KARTE sieger_karte = d->Stich.Stich(d->Trumpf);
-  POSITION sieger = d->Ausspieler;
-  for (short i = 0; i < 3; ++i)
-    if (d->Stich.Zug(static_cast<STICH::SPOSITION>(i)) == sieger_karte)
-      sieger = static_cast<POSITION>((d->Ausspieler + i) % 3);
+  const POSITION sieger = Stich_Sieger(&d->Stich, d->Ausspieler, d->Trumpf).value_or(d->Ausspieler);
   const PARTEI partei = sieger == d->Alleinspieler ? Alleinspieler : Gegenspieler;
   d->Augen[partei] = static_cast<short>(d->Augen[partei] + d->Stich.AugenImStich());
   ++d->Stiche[partei];
