@@ -8,7 +8,7 @@
 #include "flow/oberflaeche.h"
 #include "flow/reizen.h"
 #include "flow/welotisch.h"
-#include "logic/ausspielen.h"
+#include "flow/logik_ausspielen.h"
 #include "logic/blattwertung.h"
 #include "logic/druecken.h"
 #include "ovalis/assertion.h"

@@ -45,7 +45,8 @@ TEST_F(Stich, WinningSeat) {
     std::vector<KARTE> karten;  // in playing order
     POSITION sieger;
   } const faelle[] = {
-      {"grand: the jack played third", SPIELART::Grand, Mittelhand, {K::Herz_As, K::Karo_Bube, K::Pik_Sieben}, Hinterhand},
+      {"grand: the jack played third", SPIELART::Grand, Mittelhand, {K::Herz_As, K::Karo_Bube, K::Pik_Sieben},
+       Hinterhand},
       {"the lead holds", SPIELART::Kreuz, Vorhand, {K::Herz_As, K::Herz_Sieben, K::Karo_As}, Vorhand},
       {"two cards: the second wins so far", SPIELART::Kreuz, Hinterhand, {K::Herz_Sieben, K::Herz_As}, Vorhand},
       {"null: the jack above the ten", SPIELART::Null, Vorhand, {K::Herz_Zehn, K::Herz_Bube, K::Herz_Neun}, Mittelhand},
