@@ -59,7 +59,7 @@ sprechen() {
 # Speeds the words up so that they and the breath after them fit in the bound.
 einpassen() {
   local ein=$1 aus=$2 hoechstens=$3 name=$4 faktor
-  faktor=$(awk -v l="$(soxi -D "$ein")" -v h="$hoechstens" 'BEGIN { f = l / (h - 0.03); printf "%.3f", (f > 1 ? f : 1) }')
+  faktor=$(awk -v l="$(soxi -D "$ein")" -v h="$hoechstens" 'BEGIN { f = l / (h - 0.04); printf "%.3f", (f > 1 ? f : 1) }')
   awk -v f="$faktor" 'BEGIN { exit !(f <= 2) }' || fehler "$name: zu lang für ${hoechstens} s (Faktor $faktor)"
   if [ "$faktor" = "1.000" ]; then
     sox "$ein" "$aus" pad 0.01 0.02
