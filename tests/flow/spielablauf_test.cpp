@@ -62,7 +62,7 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
       befehl();
     }
     int weiter = OBERFLAECHE_HEADLESS::Event_Timer(ms);
-    if (Abbruch && Folgeaktion == 0) Folgeaktion = abbruch_folge;
+    if (Abbruch() && Folgeaktion() == Folge_Keine) Set_Abbruch(1, abbruch_folge);
     return weiter;
   }
   void Redraw(ANSICHT was) override {
@@ -70,10 +70,7 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
     OBERFLAECHE_HEADLESS::Redraw(was);
   }
   void Graph_Spieler_Reizen(short, short, const char*, short, const char*) override { Zustand(); }
-  void Zeichnen(ZEICHNUNG was, short a, short b, short c) override {
-    Zustand();
-    OBERFLAECHE_HEADLESS::Zeichnen(was, a, b, c);
-  }
+  void Update(int beginnen) override { Zustand(), OBERFLAECHE_HEADLESS::Update(beginnen); }
   short Dialog_Eingepasst(const char* text) override {
     Zustand();
     ++eingepasst;
@@ -177,7 +174,7 @@ TEST_F(Spielablauf, EineSerieVon48SpielenEndetMitDerMeldung) {
   EXPECT_EQ(o.fehler, 0);
   EXPECT_EQ(Unerlaubte_Karten(), 0);
   EXPECT_EQ(Assertion_Anzahl(), 0);
-  EXPECT_EQ(o.Spiel_Laeuft, 0);
+  EXPECT_EQ(o.Spiel_Laeuft(), 0);
   // The list's running totals are the sums of its entries.
   int summe[3] = {};
   for (short k = 0; k <= Liste().Top(); ++k) {
@@ -276,7 +273,7 @@ TEST_F(Spielablauf, AbbruchVerlaesstDasSpielOhneAbrechnung) {
   Welo_Spielen_Repeat(0);
   EXPECT_EQ(o.abgerechnet, 0);
   EXPECT_EQ(WELOTISCH::Get_Single()->Ablaufstatus(), Kein_Spiel);
-  EXPECT_EQ(o.Abbruch, 0);
+  EXPECT_EQ(o.Abbruch(), 0);
   EXPECT_EQ(Liste().Top(), -1);
 }
 
@@ -338,15 +335,15 @@ TEST_F(Spielablauf, VerteilungSpielenImLaufendenSpiel) {
   EXPECT_EQ(FreiVerteilenfenster, 1);
   FreiVerteilenfenster = 0;
   o.Ja_Nein_Antworten = {Knopf_1};
-  o.Spiel_Laeuft = 1;
+  o.Set_Spiel_Laeuft(1);
   EXPECT_EQ(Verteilung_Spielen(), 0);
-  EXPECT_EQ(o.Abbruch, 0);
+  EXPECT_EQ(o.Abbruch(), 0);
   o.Ja_Nein_Antworten = {Knopf_2};
   EXPECT_EQ(Verteilung_Spielen(), 1);
-  EXPECT_EQ(o.Abbruch, 1);
-  EXPECT_EQ(o.Folgeaktion, 3);
-  o.Spiel_Laeuft = 0;
-  o.Abbruch = 0;
+  EXPECT_EQ(o.Abbruch(), 1);
+  EXPECT_EQ(o.Folgeaktion(), Folge_Verteilung);
+  o.Set_Spiel_Laeuft(0);
+  o.Set_Abbruch(0, Folge_Keine);
   FreiVerteilenfenster = 0;
 }
 
