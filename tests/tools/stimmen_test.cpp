@@ -38,12 +38,12 @@ namespace fs = std::filesystem;
 // The comment "N@achstes Ziel|Schneider!" plays this name, which stands for silence.
 const std::string Stille = "----.__1";
 
-// Names played by the application window, the human seat and the play aids
-// (the greeting and farewell, the reminders, the widow shown, the last trick):
-// the scan of the sources finds them where those are built; listed here, they
-// are checked all the same.
-const std::set<std::string> Fenster_Toene = {"hallo.__0",    "welcome.__0",  "Tschuess.__0", "bye.__0",
-                                             "druecken.__0", "bedienen.__0", "LETSTICH.__0", "DEINWELO.__1"};
+// Names played by the application window, the table window and the play aids
+// (the greeting and farewell, the widow shown, the last trick): the scan of
+// the sources finds them where those are built; listed here, they are
+// checked all the same.
+const std::set<std::string> Fenster_Toene = {"hallo.__0", "welcome.__0",  "Tschuess.__0",
+                                             "bye.__0",   "LETSTICH.__0", "DEINWELO.__1"};
 
 // Records every sound requested, as sound output on, and the pauses after each.
 class TONAUFNAHME : public OBERFLAECHE_HEADLESS {
@@ -235,9 +235,10 @@ std::set<std::string> Toene_Gespielter_Spiele(int serien) {
   for (int& e : o.Einstellungen) e = 1;
   long schnitte = 0;
   o.Maus_Antwort = [&schnitte](MAUS* r) {
-    if (r->Modus != 0x0240) return;
+    if (r->Modus != Maus_Abheben) return;
     static const short versuche[3] = {2, 30, 12};
-    r->Klick_Y = static_cast<short>(76 + versuche[schnitte++ % 3]);
+    r->Klick_Y = static_cast<short>(Abheben_Rahmen.Y + versuche[schnitte++ % 3]);
+    r->Fertig = 1;
   };
   WELOTISCH::Set_Player_Fabrik([](WELOTISCH::PLAYERNUMBER n) -> std::unique_ptr<PLAYER> {
     auto p = std::make_unique<MENSCHENART>(n == 0);
