@@ -154,9 +154,9 @@ short OBERFLAECHE_HEADLESS::Dialog_Handspiel() {
 
 short OBERFLAECHE_HEADLESS::Dialog_Einfache_Spiele(const EINBLATT*, const WELO*, short* wahl) {
   if (!Spielwahl_Antworten.empty()) {
-    const short a = Naechste(Spielwahl_Antworten, Spielwahl_OK);
-    if (a >= 61 && a <= 67) *wahl = a;
-    return a >= 61 && a <= 67 ? Spielwahl_OK : a;
+    const SPIELWAHL_ANTWORT a = Naechste(Spielwahl_Antworten, SPIELWAHL_ANTWORT());
+    if (a.Wahl) *wahl = a.Wahl;
+    return a.Knopf;
   }
   if (*wahl == letzte_wahl_) *wahl = Weiter_Im_Kreis(*wahl, 61, 67);
   letzte_wahl_ = *wahl;
@@ -165,10 +165,10 @@ short OBERFLAECHE_HEADLESS::Dialog_Einfache_Spiele(const EINBLATT*, const WELO*,
 
 short OBERFLAECHE_HEADLESS::Dialog_Handspiele(const EINBLATT*, short* wahl, short* stufe) {
   if (!Spielwahl_Antworten.empty()) {
-    const short a = Naechste(Spielwahl_Antworten, Spielwahl_OK);
-    if (a >= 61 && a <= 66) *wahl = a;
-    if (a >= 67 && a <= 70) *stufe = a;
-    return a >= 61 && a <= 70 ? Spielwahl_OK : a;
+    const SPIELWAHL_ANTWORT a = Naechste(Spielwahl_Antworten, SPIELWAHL_ANTWORT());
+    if (a.Wahl) *wahl = a.Wahl;
+    if (a.Stufe) *stufe = a.Stufe;
+    return a.Knopf;
   }
   if (*wahl == letzte_wahl_ && *stufe == letzte_stufe_) {
     *stufe = Weiter_Im_Kreis(*stufe, 67, 70);

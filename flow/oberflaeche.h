@@ -205,6 +205,13 @@ class OBERFLAECHE {
   virtual MODELL_EINSTELLUNGEN Modell_Einstellungen_Lesen() = 0;
 };
 
+// A scripted answer of dialog 5 or 6: the radios chosen (0 keeps the one shown) and the button.
+struct SPIELWAHL_ANTWORT {
+  short Wahl = 0;
+  short Stufe = 0;
+  short Knopf = Spielwahl_OK;
+};
+
 // No window, no pause: answers come from scripts the test or tool sets.
 class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
  public:
@@ -290,7 +297,7 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   std::deque<short> Eingepasst_Antworten;
   std::deque<short> Abrechnung_Antworten;
   std::deque<short> Handspiel_Antworten;
-  std::deque<short> Spielwahl_Antworten;  // dialogs 5 and 6; a radio 61.. chooses and answers "OK"
+  std::deque<SPIELWAHL_ANTWORT> Spielwahl_Antworten;  // dialogs 5 and 6
   std::deque<short> Ueberreizt_Antworten;
   std::function<int(SYSPATH*, int speichern)> Datei_Waehlen;  // none: cancelled
   // Answers a pending request; it may leave it unanswered (Fertig 0), which
