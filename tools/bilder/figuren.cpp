@@ -62,7 +62,8 @@ void Kartenfaecher(QPainter& p, QPointF unten, double hoehe, int anzahl) {
   }
 }
 
-// Drawn in a box 100 units high, 0 at the tips of the ears and 100 at the feet.
+// Drawn in a box 100 units high, 0 at the tips of the ears and 100 at the feet,
+// and no wider than 86 units, so that a card laid in front hides it whole.
 void Maus(QPainter& p, QPointF fuesse, double hoehe, const FELL& fell, int blick) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -72,8 +73,8 @@ void Maus(QPainter& p, QPointF fuesse, double hoehe, const FELL& fell, int blick
 
   QPainterPath schwanz;
   schwanz.moveTo(14, 92);
-  schwanz.cubicTo(46, 100, 54, 74, 40, 62);
-  schwanz.cubicTo(30, 52, 40, 40, 50, 44);
+  schwanz.cubicTo(36, 98, 42, 80, 34, 70);
+  schwanz.cubicTo(27, 62, 33, 52, 41, 55);
   p.save();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(Linie, 5, Qt::SolidLine, Qt::RoundCap));
@@ -90,9 +91,9 @@ void Maus(QPainter& p, QPointF fuesse, double hoehe, const FELL& fell, int blick
   Ellipse(p, QPointF(12, 97), 10, 4.5, fell.Ohr);
 
   for (int seite : {-1, 1}) {
-    Ellipse(p, QPointF(27 * seite, 21), 19, 19, fell.Fell);
+    Ellipse(p, QPointF(25 * seite, 20), 18, 18, fell.Fell);
     p.setPen(Qt::NoPen);
-    Ellipse(p, QPointF(27 * seite, 22), 12, 12.5, fell.Ohr);
+    Ellipse(p, QPointF(25 * seite, 21), 11.5, 12, fell.Ohr);
     p.setPen(QPen(Linie, 1.8));
   }
   Ellipse(p, QPointF(0, 37), 27, 24, fell.Fell);

@@ -40,8 +40,9 @@ QString Herkunft(const DECK_SET& s) {
 
 void Kartensets_Schreiben(const QString& ordner) {
   Kartenset_Schreiben(ordner, Text_Kartenset_Einfach(), Einfache_Karte, Farbton_Vierfarbig,
-                      QString("Kartenset „%1“\nKartenbilder, Farbsymbole und Wertbilder: eigene Zeichnung von Welo,\n"
-                              "GNU GPL 3 oder später. Vierfarbig: Kreuz schwarz, Pik grün, Herz rot, Karo orange.\n")
+                      QString("Kartenset „%1“\nKartenbilder, Farbsymbole und Wertbilder: eigene Zeichnung von Welo.\n"
+                              "Lizenz: GNU GPL 3 oder später.\n"
+                              "Vierfarbig: Kreuz schwarz, Pik grün, Herz rot, Karo orange.\n")
                           .arg(Text_Kartenset_Einfach()));
   for (const DECK_SET& s : Deck_Sets) {
     const SVG_DECK deck(QString(Decks) + s.Deck + "/" + s.Datei);

@@ -93,7 +93,7 @@ QImage Reizwertbild() {
   std::vector<short> werte;
   for (short n = 1; n < Reiw_Anzahl() - 1; ++n) werte.push_back(Reiw(n));
   const int reihen = static_cast<int>((werte.size() + 13) / 14);
-  const int hoehe = tabelle_oben + tabelle_hoehe + 58 + 28 + reihen * 16 + Rand;
+  const int hoehe = tabelle_oben + tabelle_hoehe + 64 + reihen * 16 + Rand;
 
   QImage bild(breite, hoehe, QImage::Format_RGB32);
   bild.fill(Zeichenfarbe(0));
