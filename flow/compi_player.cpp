@@ -86,7 +86,7 @@ POSITION Eigene_Position(const PLAYER* p) { return WELOTISCH::Get_Single()->Posi
 // Waits; 0 when the game is to be left.
 int Warten(short ms) {
   Oberflaeche().Event_Timer(static_cast<short>(Oberflaeche().Time() + ms));
-  return !Oberflaeche().Abbruch;
+  return !Oberflaeche().Abbruch();
 }
 
 void Ton(const char* name, POSITION pos, short pause) {
@@ -234,7 +234,7 @@ void COMPI_PLAYER::Reizen(int sagen, short n) {
   short wert = Reiw(static_cast<short>(sagen ? n + 1 : n));
   REIZ_ANTWORT a = Reiz_Antwort(sagen, ja, wert);
   POSITION pos = Eigene_Position(this);
-  Oberflaeche().Kommentar(a.Blase, 0, static_cast<short>(pos));
+  Oberflaeche().Kommentar(a.Blase, 0, pos);
   Ton(a.Ton, pos, 0);
   Warten(500);
   Oberflaeche().Kommentend();
@@ -278,7 +278,7 @@ void COMPI_PLAYER::Spiel_Ansage_Mitteilen() {
   POSITION a = tisch->Allein();
   char text[96];
   Ansage_Text(s->Trumpf, s->Spieltyp, text, sizeof text);
-  Oberflaeche().Kommentar(text, 0, static_cast<short>(a));
+  Oberflaeche().Kommentar(text, 0, a);
   SPIELART::TRUMPF genannt = s->Trumpf == SPIELART::Grand_Ouvert ? SPIELART::Grand : s->Trumpf;
   char name[32];
   Ton("Ichspiel.__1", a, 400);
@@ -298,7 +298,7 @@ short COMPI_PLAYER::Karte_Auswaehlen() {
   Farbfrei_Aktualisieren();
   OBERFLAECHE& o = Oberflaeche();
   o.Event_Timer(static_cast<short>(o.Time() / 5 + 100));
-  if (o.Abbruch) return 0;
+  if (o.Abbruch()) return 0;
   WELOTISCH* tisch = WELOTISCH::Get_Single();
   const SPIELKARTEN* karten = tisch->Spielkarten();
   POSITION pos = Eigene_Position(this);

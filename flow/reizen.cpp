@@ -61,7 +61,14 @@ const REIZTABELLE& Tabelle() {
   return tabelle;
 }
 
-bool Abgebrochen() { return Oberflaeche().Abbruch != 0; }
+bool Abgebrochen() { return Oberflaeche().Abbruch() != 0; }
+
+// The bidding area redrawn in a pass of its own.
+void Reizbereich_Zeichnen() {
+  Oberflaeche().Update(1);
+  Draw_Reiz();
+  Oberflaeche().Update(0);
+}
 
 // One seat's turn; 1 yes, 0 no, -1 abort. A bidder cannot go past the highest game value.
 int Frage(POSITION p, int sagen, short n) {
@@ -116,7 +123,7 @@ int Reizen_Zusage(int sagen, short n, short limit) {
 
 POSITION Reizen(POSITION, short* reizwert) {
   short n = 0;
-  Draw_Reiz();
+  Reizbereich_Zeichnen();
   POSITION sieger;
   int r = Reizpaar(Mittelhand, Vorhand, &n);
   if (r < 0) return Hinterhand;
@@ -129,7 +136,7 @@ POSITION Reizen(POSITION, short* reizwert) {
     if (r < 0) return Hinterhand;
     if (r) n = 1;
   }
-  Draw_Reiz();
+  Reizbereich_Zeichnen();
   *reizwert = Reiw(n);
   return sieger;
 }

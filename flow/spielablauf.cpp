@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "flow/abrechnung.h"
+#include "flow/einfacher_player.h"
 #include "flow/oberflaeche.h"
 #include "flow/reizen.h"
 #include "flow/spielmodus.h"
@@ -31,12 +32,20 @@ long unerlaubte_karten = 0;
 
 WELOTISCH* Tisch() { return WELOTISCH::Get_Single(); }
 OBERFLAECHE& O() { return Oberflaeche(); }
-int Abbruch() { return O().Abbruch; }
+int Abbruch() { return O().Abbruch(); }
 int An(EINSTELLUNG e) { return O().Einstellung(e); }
 
 POSITION Mensch() { return static_cast<POSITION>(Spielmodus().Get_Spielerpos()); }
 
 bool Ist_Mensch(POSITION p) { return Tisch()->Player(p)->Typ() == PLAYER::Typ_Mensch; }
+
+// Drawing calls between Update(1) and Update(0) of the table window.
+struct UPDATE_PASS {
+  UPDATE_PASS() { O().Update(1); }
+  ~UPDATE_PASS() { O().Update(0); }
+  UPDATE_PASS(const UPDATE_PASS&) = delete;
+  UPDATE_PASS& operator=(const UPDATE_PASS&) = delete;
+};
 
 // A timed pause of the driver; 0 when the game is to be left.
 int Warten(short ms) {
@@ -52,7 +61,7 @@ int Halbe_Wartezeit() {
 // A bubble with its sound, a pause and the end of the bubble.
 int Kommentieren(const char* text, int zentriert, POSITION sprecher, const char* ton,
                  short ton_platz, short ms) {
-  O().Kommentar(text, zentriert, static_cast<short>(sprecher));
+  O().Kommentar(text, zentriert, sprecher);
   O().Tonausgabe(ton, 0, ton_platz);
   int weiter = Warten(ms);
   O().Kommentend();
@@ -62,27 +71,22 @@ int Kommentieren(const char* text, int zentriert, POSITION sprecher, const char*
 int Blase_Mit_Name(const char* format, POSITION p) {
   char text[64];
   std::snprintf(text, sizeof text, format, Tisch()->Player(p)->Name());
-  O().Kommentar(text, 1, 0);
+  O().Kommentar(text, 1, Hinterhand);
   return 1;
 }
 
-void Hand_Zeigen() { O().Zeichnen(Z_Anzeigen, static_cast<short>(Mensch())); }
+void Hand_Zeigen() { O().Anzeigen(Tisch()->Spielkarten()->Bei_Spieler(Mensch())); }
+
+void Stapel_Malen(int punkte, int schnitt, SPIELART::TRUMPF t) {
+  UPDATE_PASS pass;
+  O().Graph_Stapelpaint(Tisch()->Spielkarten()->Der_Stapel(), punkte, schnitt, t);
+}
 
 bool Karten_In_Haenden() {
   const SPIELKARTEN* karten = Tisch()->Spielkarten();
   for (short p = 0; p < 3; ++p)
     if (karten->Bei_Spieler(static_cast<POSITION>(p))->Karten() > 0) return true;
   return false;
-}
-
-ARRAY_OF_KARTE Legal(POSITION p) {
-  const SPIELKARTEN* karten = Tisch()->Spielkarten();
-  short platz = static_cast<short>((p - Tisch()->Ausspieler() + 3) % 3);
-  ARRAY_OF_KARTE legal;
-  karten->Bei_Spieler(p)->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz),
-                                             karten->Der_Stich(), Tisch()->Spielstruct()->Trumpf,
-                                             &legal);
-  return legal;
 }
 
 // --- dealing -------------------------------------------------------------------
@@ -105,12 +109,14 @@ short Abheben_Wahl(POSITION heber) {
     return static_cast<short>(Random_Get(24) + 1);
   }
   for (;;) {
-    Maus.Modus = 0x0240;
-    Maus.Rahmen_X = 8, Maus.Rahmen_Y = 76, Maus.Rahmen_B = 48, Maus.Rahmen_H = 32;
+    Maus.Modus = Maus_Abheben;
+    Maus.Rahmen_X = Abheben_Rahmen.X, Maus.Rahmen_Y = Abheben_Rahmen.Y;
+    Maus.Rahmen_B = Abheben_Rahmen.B, Maus.Rahmen_H = Abheben_Rahmen.H;
     Mausmenu(&Maus);
     if (Abbruch()) return 0;
-    O().Zeichnen(Z_Graph_Stapelpaint, 0, 1, 0);
-    short c = static_cast<short>(Maus.Klick_Y - 76);
+    Tisch()->Do_Spielkarten()->Stapel_Select(0);
+    Stapel_Malen(0, 1, SPIELART::Kein_Trumpf);
+    short c = static_cast<short>(Maus.Klick_Y - Abheben_Rahmen.Y);
     if (c > 4 && c <= 28) return static_cast<short>(c - 4);
     bool zu_wenig = c <= 4;
     if (!Kommentieren(zu_wenig ? Text_Sprechblase_Mind_4_Karten_abheben()
@@ -140,7 +146,7 @@ void Frueh_Beenden() {
   EINBLATT rest = *karten->Bei_Spieler(Mensch());
   while (rest.Karten() > 0) {
     rest.Remove(rest.Karten());
-    O().Zeichnen(Z_Anzeigen, static_cast<short>(Mensch()));
+    O().Anzeigen(&rest);
     O().Wait_Delay(100);
   }
   static const POSITION reihe[3] = {Vorhand, Mittelhand, Hinterhand};
@@ -157,11 +163,13 @@ int Eine_Karte(SPIELART::TRUMPF t) {
   i = Zug_Pruefen(d, i);
   SPIELKARTEN* karten = tisch->Do_Spielkarten();
   karten->Karte_Ausspielen(d, tisch->Ausspieler(), i);
-  O().Zeichnen(Z_Graph_Play_Karte, static_cast<short>(d),
-               static_cast<short>(karten->Der_Stich()->ZugMitSpielfeldPos(d, tisch->Ausspieler())));
+  {
+    UPDATE_PASS pass;
+    O().Graph_Play_Karte(d, karten->Der_Stich()->ZugMitSpielfeldPos(d, tisch->Ausspieler()));
+  }
   O().Tonausgabe("onekarte.__0", 1, 1);
   if (Ist_Mensch(d)) Hand_Zeigen();
-  if (d == (tisch->Ausspieler() + 2) % 3) {
+  if (d == Vorgaenger(tisch->Ausspieler())) {
     Ablegen(karten->Der_Stich()->Stich(t), t);
     if (Abbruch()) return 0;
   }
@@ -280,30 +288,30 @@ short Eine_Runde(short r) {
   tisch->Change_Ablaufstatus(Spielbeginn);
   tisch->Change_Ablaufstatus(Bereit);
   Seiten_Weiterruecken();
-  O().Zeichnen(Z_toTop);
-  O().Zeichnen(Z_Graph_WELO_Empty);
-  O().Zeichnen(Z_Graph_Runde);
-  if (r == Knopf_3 && An(Einstellung_Animation)) {
-    O().Zeichnen(Z_Anim_Rotname);
-    if (Abbruch()) return 0;
-  } else {
-    O().Zeichnen(Z_Graph_Nameline);
+  O().toTop();
+  {
+    UPDATE_PASS pass;
+    O().Graph_WELO_Empty();
+    O().Graph_Runde();
+    if (r == Abrechnung_Weiter && An(Einstellung_Animation)) O().Anim_Rotname();
+    else O().Graph_Nameline();
   }
+  if (Abbruch()) return 0;
   if (!Karten_Bereitstellen()) return 0;
   for (short p = 0; p < 3; ++p)
     tisch->Do_Spielkarten()->Sortieren(static_cast<POSITION>(p), tisch->Spielstruct()->Trumpf);
-  O().Zeichnen(Z_Handband);
+  O().Redraw(Ansicht_Handband);
   O().Redraw(Ansicht_Blatt);
   r = Reizen_Und_Spielen();
   if (Abbruch()) return 0;
   tisch->Change_Ablaufstatus(Spielbeginn);
   O().Redraw(Ansicht_Stiche);
-  O().Redraw(Ansicht_Blatt);
+  O().Redraw(Ansicht_Blatt_Computer);
   bool frei = modus.Is_Freies_Spiel();
   if (!frei) O().Fenster_Zu(Ansicht_Blatt);
   if (!frei && Liste_Voll()) {
     O().Dialog_Meldung(Text_Dialog_48_spiel_zuende());
-    r = Knopf_1;
+    r = Abrechnung_Stop;
   }
   return r;
 }
@@ -314,7 +322,7 @@ short Eine_Runde(short r) {
 
 short Zug_Pruefen(POSITION p, short i) {
   const EINBLATT* hand = Tisch()->Spielkarten()->Bei_Spieler(p);
-  ARRAY_OF_KARTE legal = Legal(p);
+  ARRAY_OF_KARTE legal = Legale_Karten(p);
   if (i >= 1 && i <= hand->Karten() && legal.Contains(hand->Get(i))) return i;
   Assertion_Failed();
   ++unerlaubte_karten;
@@ -329,27 +337,29 @@ void Unerlaubte_Karten_Zuruecksetzen() { unerlaubte_karten = 0; }
 
 namespace {
 
-bool Ja(const char* frage) { return O().Dialog_Ja_Nein(frage) == Knopf_2; }
+bool Ja(const char* frage) { return O().Dialog_Ja_Nein(frage) == Antwort_Ja; }
 
 // A running game is left: the loop performs the follow-up action.
-void Verlassen(short folgeaktion) {
-  O().Abbruch = 1;
-  O().Folgeaktion = folgeaktion;
-}
+void Verlassen(FOLGEAKTION folgeaktion) { O().Set_Abbruch(1, folgeaktion); }
 
 }  // namespace
 
 void Neues_Spiel() {
   SPIELMODUS& modus = Spielmodus();
   NORMALES_SPIEL* normal = modus.Normales_Spiel();
-  if (O().Spiel_Laeuft) {
-    if (Ja(modus.Is_Freies_Spiel() ? Text_Dialog_aktuelles_Spiel_loeschen() : Text_Dialog_aktuelle_Liste_loeschen()))
-      Verlassen(1);
+  if (O().Spiel_Laeuft()) {
+    if (!modus.Is_Freies_Spiel()) {
+      if (Ja(Text_Dialog_aktuelle_Liste_loeschen())) Verlassen(Folge_Neue_Liste);
+      return;
+    }
+    // A free game is not the series: a begun list is only emptied on a second "Ja".
+    if (!Ja(Text_Dialog_aktuelles_Spiel_loeschen())) return;
+    if (normal->Liste()->Top() >= 0 && !Ja(Text_Dialog_alte_Liste_loeschen())) return;
+    Verlassen(Folge_Neue_Liste);
     return;
   }
   if (normal->Laufende_Runde() >= 0) {
-    if (!Ja(normal->Liste()->Top() >= 47 ? Text_Dialog_alte_Liste_loeschen() : Text_Dialog_altes_Spiel_aufgeben()))
-      return;
+    if (!Ja(Liste_Voll() ? Text_Dialog_alte_Liste_loeschen() : Text_Dialog_altes_Spiel_aufgeben())) return;
     Spiel_Aufraumen();
   }
   normal->Neue_Liste();
@@ -358,23 +368,29 @@ void Neues_Spiel() {
 
 void Freies_Spiel() {
   SPIELMODUS& modus = Spielmodus();
-  if (O().Spiel_Laeuft) {
+  if (O().Spiel_Laeuft()) {
     if (!Ja(Text_Dialog_aktuelles_Spiel_loeschen())) return;
     if (!modus.Is_Freies_Spiel()) modus.Normales_Spiel()->Laufende_Runde_Abbrechen();
-    Verlassen(2);
+    Verlassen(Folge_Freies_Spiel);
     return;
   }
-  if (Hndl_Freies_spiel_Dial(&modus) == Knopf_1) Welo_Spielen_Repeat(1);
+  if (Hndl_Freies_spiel_Dial(&modus) == Frei_Starten) Welo_Spielen_Repeat(1);
 }
 
 void Weiter_Spielen() {
   SPIELMODUS& modus = Spielmodus();
   NORMALES_SPIEL* normal = modus.Normales_Spiel();
-  if (O().Spiel_Laeuft) {
-    if (modus.Is_Freies_Spiel() && Ja(Text_Dialog_Freies_Spiel_abbrechen())) Verlassen(5);
+  if (O().Spiel_Laeuft()) {
+    if (!modus.Is_Freies_Spiel()) return;
+    // The series goes on only if it has room: a full list is told and the free game goes on.
+    if (Liste_Voll()) {
+      O().Dialog_Meldung(Text_Dialog_48_spiel_zuende());
+      return;
+    }
+    if (Ja(Text_Dialog_Freies_Spiel_abbrechen())) Verlassen(Folge_Liste_Weiter);
     return;
   }
-  if (normal->Liste()->Top() >= 47) {
+  if (Liste_Voll()) {
     if (!Ja(Text_Dialog_alte_Liste_loeschen())) return;
     normal->Neue_Liste();
     Spiel_Aufraumen();
@@ -384,11 +400,11 @@ void Weiter_Spielen() {
 
 short Verteilung_Spielen() {
   SPIELMODUS& modus = Spielmodus();
-  if (O().Spiel_Laeuft) {
+  if (O().Spiel_Laeuft()) {
     if (!Ja(Text_Dialog_aktuelles_Spiel_abbrechen())) return 0;
     if (!modus.Is_Freies_Spiel()) modus.Normales_Spiel()->Laufende_Runde_Abbrechen();
     FreiVerteilenfenster = 1;
-    Verlassen(3);
+    Verlassen(Folge_Verteilung);
     return 1;
   }
   FreiVerteilenfenster = 1;
@@ -400,60 +416,70 @@ short Verteilung_Spielen() {
 
 void Mausmenu(MAUS* r) { O().Mausmenu(r); }
 
+namespace {
+
+// After a game was left: what the follow-up action asks; the loop goes on
+// while Abbruch stays set.
+void Folgeaktion_Ausfuehren(OBERFLAECHE& o) {
+  SPIELMODUS& modus = Spielmodus();
+  NORMALES_SPIEL* normal = modus.Normales_Spiel();
+  switch (o.Folgeaktion()) {
+    case Folge_Neue_Liste:
+      normal->Neue_Liste();
+      modus.Set_Modus(SPIELMODUS::Modus_Liste);
+      break;
+    case Folge_Freies_Spiel: {
+      const short r = Hndl_Freies_spiel_Dial(&modus);
+      if (r == Frei_Abbruch || r == Frei_Karten_Geben) o.Set_Abbruch(0, o.Folgeaktion());
+      else modus.Set_Modus(SPIELMODUS::Modus_Frei);
+      break;
+    }
+    case Folge_Verteilung:
+      modus.Set_Modus(SPIELMODUS::Modus_Frei);
+      modus.Freies_Spiel()->Set_Spielerpos(gVerteilen_savepos);
+      FreiVerteilenfenster = 1;
+      break;
+    case Folge_Liste_Geladen:
+      // The abandoned game does not count, whether the load succeeds or not.
+      normal->Laufende_Runde_Abbrechen();
+      modus.Set_Modus(SPIELMODUS::Modus_Liste);
+      normal->Liste_Laden();
+      o.Set_Abbruch(0, o.Folgeaktion());
+      break;
+    case Folge_Liste_Weiter:
+      modus.Set_Modus(SPIELMODUS::Modus_Liste);
+      break;
+    default:
+      // Abbruch is only ever set with a follow-up action.
+      Assertion_Failed();
+      o.Set_Abbruch(0, Folge_Keine);
+      break;
+  }
+}
+
+}  // namespace
+
 void Welo_Spielen_Repeat(int frei) {
   SPIELMODUS& modus = Spielmodus();
   OBERFLAECHE& o = O();
   modus.Set_Modus(frei == 1 ? SPIELMODUS::Modus_Frei : SPIELMODUS::Modus_Liste);
   do {
-    o.Abbruch = 0;
-    o.Folgeaktion = 0;
-    o.Spiel_Laeuft = 1;
+    o.Set_Abbruch(0, Folge_Keine);
+    o.Set_Spiel_Laeuft(1);
     Welo_Spielen();
-    o.Spiel_Laeuft = 0;
-    if (!o.Abbruch) break;
+    o.Set_Spiel_Laeuft(0);
+    if (!o.Abbruch()) break;
     Spiel_Aufraumen();
-    switch (o.Folgeaktion) {
-      case 1:
-        modus.Normales_Spiel()->Neue_Liste();
-        modus.Set_Modus(SPIELMODUS::Modus_Liste);
-        break;
-      case 2: {
-        short r = Hndl_Freies_spiel_Dial(&modus);
-        if (r == Knopf_2 || r == Knopf_3)
-          o.Abbruch = 0;
-        else
-          modus.Set_Modus(SPIELMODUS::Modus_Frei);
-        break;
-      }
-      case 3:
-        modus.Set_Modus(SPIELMODUS::Modus_Frei);
-        modus.Freies_Spiel()->Set_Spielerpos(gVerteilen_savepos);
-        FreiVerteilenfenster = 1;
-        break;
-      case 4:
-        modus.Set_Modus(SPIELMODUS::Modus_Liste);
-        modus.Normales_Spiel()->Liste_Laden();
-        o.Abbruch = 0;
-        break;
-      case 5:
-        // The free game was given up for the series: it goes on with the list.
-        modus.Set_Modus(SPIELMODUS::Modus_Liste);
-        break;
-      default:
-        // Abbruch is only ever set with a follow-up action.
-        Assertion_Failed();
-        o.Abbruch = 0;
-        break;
-    }
-  } while (o.Abbruch);
+    Folgeaktion_Ausfuehren(o);
+  } while (o.Abbruch());
 }
 
 void Welo_Spielen() {
-  short r = Knopf_1;
+  short r = Abrechnung_Stop;
   do {
     r = Eine_Runde(r);
     if (Abbruch()) return;
-  } while (r != Knopf_1);
+  } while (r != Abrechnung_Stop);
   O().Redraw(Ansicht_Hauptfenster);
 }
 
@@ -461,7 +487,10 @@ short Ein_Spiel_Spielen() {
   WELOTISCH* tisch = Tisch();
   SPIELMODUS& modus = Spielmodus();
   POSITION a = tisch->Allein();
-  O().Zeichnen(Z_Draw_Spieler);
+  {
+    UPDATE_PASS pass;
+    O().Draw_Spieler();
+  }
   tisch->Player(a)->Spiel_Aufnehmen();
   if (Abbruch()) return 0;
   const SPIELSTRUCT* spiel = tisch->Spielstruct();
@@ -473,12 +502,18 @@ short Ein_Spiel_Spielen() {
   }
   tisch->Ablauf_Erster_Stich();
   for (short p = 0; p < 3; ++p) tisch->Player(static_cast<POSITION>(p))->Farbfrei_Info()->Spielstart(t);
-  O().Zeichnen(Z_Clsmitte);
-  O().Zeichnen(Z_Draw_Spieler);
-  if (t == SPIELART::Null) Hand_Zeigen();
+  O().Clsmitte();
+  {
+    UPDATE_PASS pass;
+    O().Draw_Spieler();
+    if (t == SPIELART::Null) O().Graph_Anzeigen(tisch->Spielkarten()->Bei_Spieler(Mensch()));
+  }
   tisch->Player(a)->Spiel_Ansage_Mitteilen();
   if (Abbruch()) return 0;
-  O().Zeichnen(Z_Draw_Spieler);
+  {
+    UPDATE_PASS pass;
+    O().Draw_Spieler();
+  }
   Spieler_Aufgedeckt = 0;
   while (Karten_In_Haenden()) {
     if (!Eine_Karte(t)) return 0;
@@ -487,18 +522,20 @@ short Ein_Spiel_Spielen() {
   Spieler_Aufgedeckt = 0;
   Hand_Zeigen();
   if (t != SPIELART::Null) {
-    O().Zeichnen(Z_Stapel_Scrollen);
+    O().Stapel_Scrollen();
     if (Abbruch()) return 0;
   }
   tisch->Change_Ablaufstatus(Spiel_Beendet);
-  O().Zeichnen(Z_Graph_Empty_Left);
-  O().Zeichnen(Z_Graph_Empty_Right);
-  O().Zeichnen(Z_Graph_Stapelpaint, 1, 0, static_cast<short>(t));
+  {
+    UPDATE_PASS pass;
+    O().Graph_Empty_Left();
+    O().Graph_Empty_Right();
+    O().Graph_Stapelpaint(tisch->Spielkarten()->Der_Stapel(), 1, 0, t);
+  }
   if (!Ergebnis_Kommentieren(spiel, a)) return 0;
   const STAPEL* stapel = tisch->Spielkarten()->Der_Stapel();
   if (Ist_Mensch(a) && y >= SPIELART::Hand) {
-    O().Zeichnen(Z_Show_Welo, static_cast<short>(stapel->Get(Alleinspieler, 1)),
-                 static_cast<short>(stapel->Get(Alleinspieler, 2)));
+    O().Show_Welo(stapel->Get(Alleinspieler, 1), stapel->Get(Alleinspieler, 2));
     if (!Kommentieren(Text_Sprechblase_Im_Welo_lagen(), 1, Hinterhand, "IMWELO.__0", 1, 1500)) return 0;
   }
   if (modus.Modus() == SPIELMODUS::Modus_Liste) {
@@ -510,8 +547,8 @@ short Ein_Spiel_Spielen() {
   }
   modus.Set_Modus(SPIELMODUS::Modus_Wiederholt);
   short r = Abrechnung_Darstellen(spiel);
-  if (r == Knopf_2) modus.Set_Modus(SPIELMODUS::Modus_Wiederholen);
-  if (r == Knopf_1) modus.Set_Modus(SPIELMODUS::Modus_Liste);
+  if (r == Abrechnung_Wiederholen) modus.Set_Modus(SPIELMODUS::Modus_Wiederholen);
+  if (r == Abrechnung_Stop) modus.Set_Modus(SPIELMODUS::Modus_Liste);
   return r;
 }
 
@@ -534,22 +571,31 @@ void Ablauf_Geben() {
   STAPEL* stapel = karten->Intern_Stapel();
   Stapel_Zeigen(stapel, 32, 0);
   O().Tonausgabe("karte.__0", 1, 0);
-  O().Zeichnen(Z_Graph_Stapelpaint, 0, 1, 0);
+  Stapel_Malen(0, 1, SPIELART::Kein_Trumpf);
   short n = Abheben_Wahl(Mittelhand);
   if (Abbruch()) return;
   Stapel_Zeigen(stapel, static_cast<short>(29 - n), static_cast<short>(3 + n));
-  O().Zeichnen(Z_Anim_Stapel_Slide, static_cast<short>(An(Einstellung_Animation)), n);
-  O().Tonausgabe("karte.__0", 1, 2);
-  O().Zeichnen(Z_Graph_Stapelpaint, 0, 0, 0);
+  {
+    UPDATE_PASS pass;
+    O().Anim_Stapel_Slide(An(Einstellung_Animation), n);
+    O().Tonausgabe("karte.__0", 1, 2);
+    O().Graph_Stapelpaint(stapel, 0, 0, SPIELART::Kein_Trumpf);
+  }
   if (Abbruch() || !Halbe_Wartezeit()) return;
-  O().Zeichnen(Z_Graph_Empty_Left);
+  {
+    UPDATE_PASS pass;
+    O().Graph_Empty_Left();
+  }
   Stapel_Zeigen(stapel, 0, 32);
   O().Tonausgabe("karte.__0", 1, 2);
-  O().Zeichnen(Z_Graph_Stapelpaint, 0, 0, 0);
+  Stapel_Malen(0, 0, SPIELART::Kein_Trumpf);
   if (!Halbe_Wartezeit()) return;
   stapel->Leer();
-  O().Zeichnen(Z_Graph_Empty_Left);
-  O().Zeichnen(Z_Graph_Empty_Right);
+  {
+    UPDATE_PASS pass;
+    O().Graph_Empty_Left();
+    O().Graph_Empty_Right();
+  }
   karten->Abheben(static_cast<short>(29 - n));
   if (heber_blase) O().Kommentend();
   tisch->Change_Ablaufstatus(Gegeben);
@@ -569,15 +615,18 @@ void Ablegen(KARTE w, SPIELART::TRUMPF t) {
   POSITION s = static_cast<POSITION>((a + 1 + Random_Get(2)) % 3);
   if (An(Einstellung_Mauskommentar) && !Stich_Kommentieren(w, t, s)) return;
   if (!Spieler_Aufgedeckt) {
-    Maus.Modus = 0x0120;
+    Maus.Modus = Maus_Stich_Liegt;
     Maus.Zug_Zurueck = 0;
     Mausmenu(&Maus);
     if (Abbruch() || Maus.Zug_Zurueck) return;
   }
   POSITION ausp = tisch->Ausspieler();
-  if (An(Einstellung_Animation)) O().Zeichnen(Z_Anim_Zusammenschieben, static_cast<short>(ausp), static_cast<short>(w));
-  for (short p = 0; p < 3; ++p) tisch->Player(static_cast<POSITION>(p))->Farbfrei_Stich_Auswerten();
   const STICH* stich = tisch->Spielkarten()->Der_Stich();
+  if (An(Einstellung_Animation)) {
+    UPDATE_PASS pass;
+    O().Anim_Zusammenschieben(stich, ausp, w);
+  }
+  for (short p = 0; p < 3; ++p) tisch->Player(static_cast<POSITION>(p))->Farbfrei_Stich_Auswerten();
   bool gefunden = false;
   for (short p = 0; p < 3; ++p) gefunden |= stich->ZugMitSpielfeldPos(static_cast<POSITION>(p), ausp) == w;
   if (!gefunden) Alertbox(3, Text_Keine_Karte_Sticht, 1);
@@ -593,8 +642,9 @@ short Abrechnung_Darstellen(const SPIELSTRUCT* spiel) {
   Abrechnung_Texte(spiel, a == Mensch(), tisch->Player(a)->Name(),
                    tisch->Spielkarten()->Der_Stapel()->Punkte(Alleinspieler), &texte);
   short r = O().Dialog_Abrechnung(spiel, &texte);
-  O().Zeichnen(Z_Graph_Runde_Empty);
-  O().Zeichnen(Z_Graph_Runde);
+  UPDATE_PASS pass;
+  O().Graph_Runde_Empty();
+  O().Graph_Runde();
   return r;
 }
 

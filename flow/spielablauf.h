@@ -19,9 +19,7 @@ extern WELO gVSp_Sk;
 extern int Spieler_Aufgedeckt;
 
 // The menu's entry points. While the loop runs they only ask and then leave
-// the game through Abbruch with a follow-up action: 1 a new list, 2 the
-// free-game dialog, 3 the deal editor's game, 4 a list loaded, 5 the free
-// game given up and the series going on with the list.
+// the game through Abbruch with a follow-up action (FOLGEAKTION, flow/oberflaeche.h).
 void Neues_Spiel();
 void Freies_Spiel();
 void Weiter_Spielen();
@@ -31,7 +29,7 @@ short Verteilung_Spielen();
 
 void Welo_Spielen_Repeat(int frei);
 void Welo_Spielen();
-// The settlement dialog's answer, 0 when the game was left.
+// The settlement dialog's answer (Abrechnung_...), 0 when the game was left.
 short Ein_Spiel_Spielen();
 void Ablauf_Geben();
 void Ablegen(KARTE w, SPIELART::TRUMPF t);

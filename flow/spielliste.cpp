@@ -248,7 +248,7 @@ int LISTE::Write(const SYSPATH* ziel) {
 
 int LISTE::Speichern() {
   SYSPATH ziel = Pfad_;
-  if (!Oberflaeche().File_Selector(&ziel, "*.WLS", Text_FS_Titel_Spielliste_speichern(), 1)) return 0;
+  if (!Oberflaeche().File_Selector(&ziel, "*.WLS", Text_FS_Titel_Spielliste_speichern(), 1, -1)) return 0;
   Oberflaeche().Mouse_Bee();
   const int ok = Write(&ziel);
   Oberflaeche().Mouse_Arrow();
@@ -276,7 +276,7 @@ int LISTE::Read(const SYSPATH* quelle, LISTEN_DATEN* neu) {
 
 int LISTE::Laden() {
   SYSPATH quelle = Pfad_;
-  if (!Oberflaeche().File_Selector(&quelle, "*.WLS", Text_FS_Titel_Spielliste_laden(), 0)) return 1;
+  if (!Oberflaeche().File_Selector(&quelle, "*.WLS", Text_FS_Titel_Spielliste_laden(), 0, -1)) return 1;
   Oberflaeche().Mouse_Bee();
   LISTEN_DATEN neu;
   const int ok = Read(&quelle, &neu);

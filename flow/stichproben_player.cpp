@@ -62,7 +62,7 @@ short STICHPROBEN_PLAYER::Karte_Auswaehlen() {
   // The logic's card breaks ties, so that a game already won or lost in
   // every sample is still played sensibly.
   const short logik_platz = COMPI_PLAYER::Karte_Auswaehlen();
-  if (Oberflaeche().Abbruch) return logik_platz;
+  if (Oberflaeche().Abbruch()) return logik_platz;
   const POSITION pos = Position();
   const EINBLATT* hand = WELOTISCH::Get_Single()->Spielkarten()->Bei_Spieler(pos);
   const KARTE logik_karte = hand->Get(logik_platz);

@@ -1,6 +1,7 @@
 // The user preferences the card model reads: how a hand is sorted and which
-// rules value a game. The preferences object copies its values in here
-// whenever they change; until then the defaults of a fresh installation hold.
+// rules value a game. The flow's seam copies the presentation's values in
+// here when it is installed and whenever the user changes them; until then
+// the defaults of a fresh installation hold.
 #pragma once
 
 struct MODELL_EINSTELLUNGEN {

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FALL{{264, 0, 999}, Mittelhand, 264}));  // nobody bids past the highest value
 
 TEST_F(TischTest, AbortDuringTheBiddingLeavesTheValue) {
-  oberflaeche.Abbruch = 1;
+  oberflaeche.Set_Abbruch(1, Folge_Neue_Liste);
   Sitz(Mittelhand)->Limit = 30;
   short wert = 77;
   EXPECT_EQ(Reizen(Vorhand, &wert), Hinterhand);

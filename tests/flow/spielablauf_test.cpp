@@ -16,6 +16,7 @@
 #include "flow/welotisch.h"
 #include "ovalis/alert.h"
 #include "ovalis/assertion.h"
+#include "ovalis/pfad.h"
 #include "ovalis/zufall.h"
 #include "tests/flow/tisch_fixture.h"
 
@@ -62,7 +63,7 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
       befehl();
     }
     int weiter = OBERFLAECHE_HEADLESS::Event_Timer(ms);
-    if (Abbruch && Folgeaktion == 0) Folgeaktion = abbruch_folge;
+    if (Abbruch() && Folgeaktion() == Folge_Keine) Set_Abbruch(1, abbruch_folge);
     return weiter;
   }
   void Redraw(ANSICHT was) override {
@@ -70,10 +71,7 @@ class BEOBACHTER : public OBERFLAECHE_HEADLESS {
     OBERFLAECHE_HEADLESS::Redraw(was);
   }
   void Graph_Spieler_Reizen(short, short, const char*, short, const char*) override { Zustand(); }
-  void Zeichnen(ZEICHNUNG was, short a, short b, short c) override {
-    Zustand();
-    OBERFLAECHE_HEADLESS::Zeichnen(was, a, b, c);
-  }
+  void Update(int beginnen) override { Zustand(), OBERFLAECHE_HEADLESS::Update(beginnen); }
   short Dialog_Eingepasst(const char* text) override {
     Zustand();
     ++eingepasst;
@@ -177,7 +175,7 @@ TEST_F(Spielablauf, EineSerieVon48SpielenEndetMitDerMeldung) {
   EXPECT_EQ(o.fehler, 0);
   EXPECT_EQ(Unerlaubte_Karten(), 0);
   EXPECT_EQ(Assertion_Anzahl(), 0);
-  EXPECT_EQ(o.Spiel_Laeuft, 0);
+  EXPECT_EQ(o.Spiel_Laeuft(), 0);
   // The list's running totals are the sums of its entries.
   int summe[3] = {};
   for (short k = 0; k <= Liste().Top(); ++k) {
@@ -276,7 +274,7 @@ TEST_F(Spielablauf, AbbruchVerlaesstDasSpielOhneAbrechnung) {
   Welo_Spielen_Repeat(0);
   EXPECT_EQ(o.abgerechnet, 0);
   EXPECT_EQ(WELOTISCH::Get_Single()->Ablaufstatus(), Kein_Spiel);
-  EXPECT_EQ(o.Abbruch, 0);
+  EXPECT_EQ(o.Abbruch(), 0);
   EXPECT_EQ(Liste().Top(), -1);
 }
 
@@ -338,16 +336,103 @@ TEST_F(Spielablauf, VerteilungSpielenImLaufendenSpiel) {
   EXPECT_EQ(FreiVerteilenfenster, 1);
   FreiVerteilenfenster = 0;
   o.Ja_Nein_Antworten = {Knopf_1};
-  o.Spiel_Laeuft = 1;
+  o.Set_Spiel_Laeuft(1);
   EXPECT_EQ(Verteilung_Spielen(), 0);
-  EXPECT_EQ(o.Abbruch, 0);
+  EXPECT_EQ(o.Abbruch(), 0);
   o.Ja_Nein_Antworten = {Knopf_2};
   EXPECT_EQ(Verteilung_Spielen(), 1);
-  EXPECT_EQ(o.Abbruch, 1);
-  EXPECT_EQ(o.Folgeaktion, 3);
-  o.Spiel_Laeuft = 0;
-  o.Abbruch = 0;
+  EXPECT_EQ(o.Abbruch(), 1);
+  EXPECT_EQ(o.Folgeaktion(), Folge_Verteilung);
+  o.Set_Spiel_Laeuft(0);
+  o.Set_Abbruch(0, Folge_Keine);
   FreiVerteilenfenster = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The series cannot go on from a free game while the list is full: the user
+// is told so and the free game goes on.
+TEST_F(Spielablauf, WeiterAusDemFreienSpielBeiVollerListe) {
+  Sitze(30, 24, 60);
+  o.Abrechnung_Antworten.assign(60, Abrechnung_Weiter);
+  o.Eingepasst_Antworten.assign(60, Antwort_Weiter);
+  Welo_Spielen_Repeat(0);
+  ASSERT_EQ(Liste().Top(), 47);
+  o.Letzte_Meldung.clear();
+  o.Letzte_Frage.clear();
+  o.Abrechnung_Antworten = {Abrechnung_Stop};
+  o.Ja_Nein_Antworten = {Antwort_Ja};
+  o.menue_nach = o.abgerechnet;
+  o.menue = [] { Weiter_Spielen(); };
+  const long vorher = o.abgerechnet;
+  Welo_Spielen_Repeat(1);
+  EXPECT_EQ(o.Letzte_Meldung, "  48. Spiel zu Ende! ");
+  EXPECT_EQ(o.Letzte_Frage, "");
+  EXPECT_EQ(o.abgerechnet, vorher + 1);  // the free game was played to its end
+  EXPECT_EQ(Liste().Top(), 47);
+  EXPECT_EQ(Assertion_Anzahl(), 0);
+  EXPECT_EQ(o.fehler, 0);
+}
+
+// "Neu" in a free game asks before it empties a begun list; "Nein" keeps both.
+TEST_F(Spielablauf, NeuImFreienSpielFragtNachDerBegonnenenListe) {
+  struct FALL {
+    short zweite_antwort;
+    short top_danach;
+    long abrechnungen;
+  } faelle[] = {{Antwort_Nein, 0, 1}, {Antwort_Ja, 0, 1}};
+  for (const FALL& f : faelle) {
+    o.aktiv = false;
+    Sitze(60, 0, 0);
+    o.Abrechnung_Antworten = {Abrechnung_Stop};
+    Welo_Spielen_Repeat(0);
+    ASSERT_EQ(Liste().Top(), 0);
+    o.Ja_Nein_Antworten = {Antwort_Ja, f.zweite_antwort};
+    o.Abrechnung_Antworten = {Abrechnung_Stop};
+    o.menue_nach = o.abgerechnet;
+    o.menue = [] { Neues_Spiel(); };
+    const long vorher = o.abgerechnet;
+    Welo_Spielen_Repeat(1);
+    EXPECT_EQ(o.Letzte_Frage, "Alte Liste l@oschen?");
+    EXPECT_TRUE(o.Ja_Nein_Antworten.empty());
+    EXPECT_EQ(o.abgerechnet, vorher + f.abrechnungen);
+    EXPECT_EQ(Liste().Top(), f.top_danach);
+    if (f.zweite_antwort == Antwort_Nein) {
+      // The free game went on and was settled; the list is the one begun.
+      EXPECT_EQ(Spielmodus().Modus(), SPIELMODUS::Modus_Liste);
+    } else {
+      // A new list: its first game is the one played after the free game was left.
+      EXPECT_EQ(Spielmodus().Normales_Spiel()->Laufende_Runde(), 0);
+    }
+    EXPECT_EQ(o.fehler, 0);
+    EXPECT_EQ(Assertion_Anzahl(), 0);
+    o.menue = nullptr;
+  }
+}
+
+// A list loaded as the follow-up (here a file that cannot be read) gives up
+// the game that was left: the round and the list agree, and the next game
+// sits where it should.
+TEST_F(Spielablauf, LadenAlsFolgeaktionGibtDasVerlasseneSpielAuf) {
+  Sitze(60, 0, 0);
+  o.Datei_Waehlen = [](SYSPATH* pfad, int) { return Path_Set_Voller_Name(pfad, "/gibt/es/nicht/Liste.WLS"); };
+  o.Abrechnung_Antworten = {Abrechnung_Weiter, Abrechnung_Stop};
+  Welo_Spielen_Repeat(0);
+  ASSERT_EQ(Liste().Top(), 1);
+  o.menue_nach = o.abgerechnet;
+  o.menue = [this] { o.Set_Abbruch(1, Folge_Liste_Geladen); };
+  Weiter_Spielen();
+  NORMALES_SPIEL* normal = Spielmodus().Normales_Spiel();
+  EXPECT_EQ(normal->Laufende_Runde(), 1);
+  EXPECT_EQ(normal->Laufende_Runde(), Liste().Top());
+  o.Abrechnung_Antworten = {Abrechnung_Stop};
+  Weiter_Spielen();
+  EXPECT_EQ(Liste().Top(), 2);
+  EXPECT_EQ(Spielmodus().Get_Spielerpos(), 2);
+  EXPECT_EQ(Assertion_Anzahl(), 0);
+  EXPECT_EQ(o.fehler, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "flow/oberflaeche.h"
 #include "flow/spielmodus.h"
@@ -160,13 +161,26 @@ TEST_F(Dialoge, AStoreThatCannotBeWrittenIsReported) {
             "Die Einstellungen konnten nicht gespeichert werden.\nSie gelten bis zum Ende des Programms.");
 }
 
+// The table window's steps as the sort dialog asks for them.
+class AUFZEICHNUNG : public OBERFLAECHE_HEADLESS {
+ public:
+  void Change_Select_Anzeigen(POSITION p, short auswahl) override {
+    Auswahlen.push_back(auswahl);
+    OBERFLAECHE_HEADLESS::Change_Select_Anzeigen(p, auswahl);
+  }
+  void Anzeigen(const EINBLATT* hand) override { Gezeigt.push_back(*hand); }
+  std::vector<short> Auswahlen;
+  std::vector<EINBLATT> Gezeigt;
+};
+
 // The human's hand after the sort dialog, against the hand's own order.
 TEST_F(Dialoge, SortOptionsSortTheHandAndKeepTheRaisedCard) {
+  AUFZEICHNUNG o;
+  Oberflaeche_Setzen(&o);
   const POSITION sitz = static_cast<POSITION>(Spielmodus().Get_Spielerpos());
   SPIELKARTEN* karten = WELOTISCH::Get_Single()->Do_Spielkarten();
   const KARTE blatt[6] = {KARTENOBJEKT::Herz_Sieben, KARTENOBJEKT::Kreuz_Bube, KARTENOBJEKT::Karo_As,
                           KARTENOBJEKT::Pik_Zehn, KARTENOBJEKT::Herz_As, KARTENOBJEKT::Pik_Bube};
-  auto& o = dynamic_cast<OBERFLAECHE_HEADLESS&>(Oberflaeche());
   for (const short auswahl : {3, -3, 0}) {
     SCOPED_TRACE(auswahl);
     EINBLATT* hand = karten->Intern_Spieler(sitz);
@@ -174,7 +188,9 @@ TEST_F(Dialoge, SortOptionsSortTheHandAndKeepTheRaisedCard) {
     for (KARTE k : blatt) hand->Put(k);
     karten->Karten_Select(sitz, auswahl);
     const KARTE gemerkt = auswahl != 0 ? hand->Get(static_cast<short>(std::abs(auswahl))) : KARTENOBJEKT::Keine_Karte;
-    const long gezeichnet = o.Zeichnungen[Z_Anzeigen], fenster = o.Neuzeichnungen[Ansicht_Blatt];
+    o.Auswahlen.clear();
+    o.Gezeigt.clear();
+    const long fenster = o.Neuzeichnungen[Ansicht_Blatt];
     p->Set_Sortierung_Blatt(1);
     p->Set_Sortierung_Farben(1);
     p->Set_Sortierung_Trumpf(1);
@@ -200,9 +216,15 @@ TEST_F(Dialoge, SortOptionsSortTheHandAndKeepTheRaisedCard) {
     } else {
       EXPECT_EQ(neu->Select(), 0);
     }
-    EXPECT_EQ(o.Zeichnungen[Z_Anzeigen], gezeichnet + 2);
+    // Applied twice: each time the selection cleared, set again, the hand drawn as it is now.
+    ASSERT_EQ(o.Gezeigt.size(), 2u);
+    EXPECT_EQ(o.Gezeigt.back().Select(), neu->Select());
+    for (short i = 1; i <= 6; ++i) EXPECT_EQ(o.Gezeigt.back().Get(i), neu->Get(i));
+    EXPECT_EQ(o.Auswahlen.size(), auswahl != 0 ? 4u : 2u);
+    EXPECT_EQ(o.Auswahlen.front(), 0);
     EXPECT_EQ(o.Neuzeichnungen[Ansicht_Blatt], fenster + 2);
   }
+  Oberflaeche_Setzen(nullptr);
 }
 
 TEST_F(Dialoge, SortOptionsShowTheCurrentOrderAndEscapeChangesNothing) {

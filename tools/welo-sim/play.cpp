@@ -205,8 +205,8 @@ SPIELPROTOKOLL Protokoll_Vom_Tisch(int eingepasst) {
 
 void Spiele_Spielen(const PLAY_OPTIONEN& optionen, PLAY_ZAEHLUNG* zaehlung, std::ostream* protokoll) {
   *zaehlung = PLAY_ZAEHLUNG();
-  Modell_Einstellungen().Neue_Spielregeln = optionen.Neue_Regeln;
   SIM_OBERFLAECHE oberflaeche(optionen, zaehlung, protokoll);
+  oberflaeche.Modell.Neue_Spielregeln = optionen.Neue_Regeln;
   Oberflaeche_Setzen(&oberflaeche);
   if (optionen.Fabrik)
     WELOTISCH::Set_Player_Fabrik(optionen.Fabrik);
