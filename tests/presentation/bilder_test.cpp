@@ -202,7 +202,9 @@ TEST_F(Bilder, AMissingFixedPictureStopsTheStartButTheMaskDoesNot) {
     EXPECT_EQ(b.Load_Data(Programm()), f.Ergebnis);
     ASSERT_FALSE(Alerts().empty());
     EXPECT_EQ(Alerts().back().Text, Nicht_Gefunden(f.Datei));
-    if (f.Ergebnis == 0) EXPECT_EQ(Bitmaps_In_Gebrauch(), 0);
+    if (f.Ergebnis == 0) {
+      EXPECT_EQ(Bitmaps_In_Gebrauch(), 0);
+    }
     b.Delete_Data();
   }
 }
