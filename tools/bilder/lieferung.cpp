@@ -38,7 +38,7 @@ std::vector<DECK_SET> Deck_Sets() {
        "GNU GPL 2 oder später (Abschnitt „Files: *“, The K Desktop Environment project)"},
       {"Klassisches Blatt", "svg-standard", "standard.svgz",
        "GNU GPL 2 oder später (Abschnitt „Files: carddecks/svg-standard/*“)"},
-      {"Pharaonen-Blatt", "svg-ancient-egyptians", "Ancient_Egyptians.svgz",
+      {"Pariser Bild", "svg-gm-paris", "paris.svgz",
        "GNU GPL 2 oder später (Abschnitt „Files: *“, The K Desktop Environment project)"},
   };
 }
