@@ -1,5 +1,7 @@
 #include "tools/bilder/lieferung.h"
 
+#include <QDir>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,7 @@ void Kartensets_Schreiben(const QString& ordner) {
 }  // namespace
 
 int Alles_Schreiben(const QString& grafik, const QString& symbole) {
+  if (!QDir().mkpath(grafik)) Abbrechen("kann den Ordner " + grafik + " nicht anlegen");
   const QString g = grafik + "/";
   PCX_24_Schreiben(Tischbild(), g + Text_Dateiname_HG_Welo());
   PCX_24_Schreiben(Stapelbild(), g + Text_Dateiname_Stapel());
