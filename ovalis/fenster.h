@@ -103,7 +103,8 @@ void Fenster_Set_Befehl_Pruefung(int (*aktiv)(short fenster, long befehl));
 // menu, info and status bars keep their size. Switched on, the window gets
 // the largest whole multiple of its drawing area that fits the screen.
 void Fenster_Set_Skalierbar(short fenster, int an);
-// The colour around the scaled picture, per mille as Fill_Color_RGB takes it.
+// The colour around the scaled picture (black until set), per mille as
+// Fill_Color_RGB takes it.
 void Fenster_Set_Randfarbe(short fenster, short rot, short gruen, short blau);
 
 // Heights of the bars (the system font's character height + 3).
