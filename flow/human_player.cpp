@@ -118,7 +118,7 @@ short Spielwahl_Wert(SPIELWAHL s, const EINBLATT* hand, const WELO* welo, short*
   const SPIELART art(s.Trumpf, s.Typ, SPIELART::Einfach);
   if (s.Trumpf == SPIELART::Null) return art.Spielwert(0);
   short m = 0;
-  if (s.Trumpf == SPIELART::Grand || s.Trumpf == SPIELART::Grand_Ouvert)
+  if (Ist_Grand(s.Trumpf))
     m = welo ? hand->SpitzenMitWelo_Buben(welo) : hand->Spitzen_Buben();
   else
     m = welo ? hand->SpitzenMitWelo_Farbspiel(welo, static_cast<FARBE>(s.Trumpf))
@@ -152,7 +152,7 @@ void Spielwert_Zeilen_Hand(const EINBLATT* hand, short wahl, short stufe, char z
     zeilen[0][0] = zeilen[1][0] = 0;
     std::snprintf(zeilen[2], 41, "%s %s", art.Trumpf_Text(), s.Typ == SPIELART::Offen_Hand ? "hand ouvert" : "hand");
   } else {
-    const short m = s.Trumpf <= SPIELART::Karo ? hand->Spitzen_Farbspiel(static_cast<FARBE>(s.Trumpf))
+    const short m = Ist_Farbspiel(s.Trumpf) ? hand->Spitzen_Farbspiel(static_cast<FARBE>(s.Trumpf))
                                                : hand->Spitzen_Buben();
     Spiel_Zeile(zeilen[0], m);
     std::snprintf(zeilen[1], 41, "%s %d", Stufen_Wort(s), faktor);
@@ -442,7 +442,7 @@ short HUMAN_PLAYER::Karte_Auswaehlen() {
     if (legal.Contains(hand->Get(i))) return i;
     const SPIELART::TRUMPF t = Tisch()->Spielstruct()->Trumpf;
     const KARTE led = Tisch()->Spielkarten()->Der_Stich()->Zug(STICH::Anspiel);
-    const bool trumpf = t <= SPIELART::Karo && (Blatt(led) == Bube || static_cast<int>(Farbe(led)) == t);
+    const bool trumpf = Ist_Farbspiel(t) && Ist_Trumpfkarte(led, t);
     const char* text = Random_Get(2) == 1 ? (trumpf ? Text_Trumpf_Bedienen : Text_Farbe_Bedienen) : Text_Bekennen;
     O().Kommentar(text, 1, Hinterhand);
     O().Tonausgabe("bedienen.__0", 0, 1);

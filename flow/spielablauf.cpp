@@ -190,7 +190,7 @@ int Ergebnis_Kommentieren(const SPIELSTRUCT* s, POSITION a) {
 }
 
 // The table's comments on a trick; 0 when the game is to be left.
-int Stich_Kommentieren(KARTE w, SPIELART::TRUMPF t, POSITION s) {
+int Stich_Kommentieren(SPIELART::TRUMPF t, POSITION s) {
   WELOTISCH* tisch = Tisch();
   const SPIELKARTEN* karten = tisch->Spielkarten();
   const STAPEL* stapel = karten->Der_Stapel();
@@ -203,8 +203,8 @@ int Stich_Kommentieren(KARTE w, SPIELART::TRUMPF t, POSITION s) {
     return Kommentieren(text, 0, wer, name, O().Ton_Absolut_Position(wer), 1500);
   };
   bool erster = stapel->Karten(Alleinspieler) == 2 && stapel->Karten(Gegenspieler) == 0;
-  if (erster && ausp == a && Ist_Mensch(a) && Blatt(led) != Bube && static_cast<int>(Farbe(led)) != t &&
-      t < SPIELART::Grand && !Kommentieren(Text_Sprechblase_geht_auf_die_Doerfer(), 0, s, "Doerfer.__1",
+  if (erster && ausp == a && Ist_Mensch(a) && Ist_Farbspiel(t) && !Ist_Trumpfkarte(led, t) &&
+      !Kommentieren(Text_Sprechblase_geht_auf_die_Doerfer(), 0, s, "Doerfer.__1",
                                           O().Ton_Absolut_Position(s), 1500))
     return 0;
   if (stich->AugenImStich() >= 26 && !Ist_Mensch(a) && t < SPIELART::Null && Random_Get(2) == 1) {
@@ -212,7 +212,7 @@ int Stich_Kommentieren(KARTE w, SPIELART::TRUMPF t, POSITION s) {
     if (!sagen(beute ? "Satte Beute" : "Ein fetter Stich!", a, beute ? "BEUTE" : "F_STICH")) return 0;
   }
   short vorher = stapel->Punkte(Gegenspieler);
-  bool gegner = stich->ZugMitSpielfeldPos(a, ausp) != w;
+  bool gegner = Stich_Sieger(stich, ausp, t) != a;
   if (!Ist_Mensch(a) || !gegner || t >= SPIELART::Null || vorher >= 60 ||
       vorher + stich->AugenImStich() <= 60)
     return 1;
@@ -253,7 +253,7 @@ void Seiten_Weiterruecken() {
   if (modus.Modus() == SPIELMODUS::Modus_Wiederholen) return;
   if (modus.Modus() == SPIELMODUS::Modus_Frei) {
     FREIES_SPIEL* frei = modus.Freies_Spiel();
-    frei->Set_Spielerpos(static_cast<POSITION>((frei->Spielerpos() + 1) % 3));
+    frei->Set_Spielerpos(Nachfolger(frei->Spielerpos()));
   } else {
     modus.Normales_Spiel()->Weitere_Runde();
   }
@@ -612,8 +612,8 @@ void Ablauf_Geben() {
 void Ablegen(KARTE w, SPIELART::TRUMPF t) {
   WELOTISCH* tisch = Tisch();
   POSITION a = tisch->Allein();
-  POSITION s = static_cast<POSITION>((a + 1 + Random_Get(2)) % 3);
-  if (An(Einstellung_Mauskommentar) && !Stich_Kommentieren(w, t, s)) return;
+  POSITION s = Sitz_Nach(a, 1 + Random_Get(2));
+  if (An(Einstellung_Mauskommentar) && !Stich_Kommentieren(t, s)) return;
   if (!Spieler_Aufgedeckt) {
     Maus.Modus = Maus_Stich_Liegt;
     Maus.Zug_Zurueck = 0;
@@ -627,9 +627,7 @@ void Ablegen(KARTE w, SPIELART::TRUMPF t) {
     O().Anim_Zusammenschieben(stich, ausp, w);
   }
   for (short p = 0; p < 3; ++p) tisch->Player(static_cast<POSITION>(p))->Farbfrei_Stich_Auswerten();
-  bool gefunden = false;
-  for (short p = 0; p < 3; ++p) gefunden |= stich->ZugMitSpielfeldPos(static_cast<POSITION>(p), ausp) == w;
-  if (!gefunden) Alertbox(3, Text_Keine_Karte_Sticht, 1);
+  if (!Stich_Sieger(stich, ausp, t)) Alertbox(3, Text_Keine_Karte_Sticht, 1);
   tisch->Ablauf_Stich();
   O().Redraw(Ansicht_Stiche);
   O().Redraw(Ansicht_Hauptfenster);
