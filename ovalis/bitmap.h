@@ -13,6 +13,9 @@ enum BIT_MODE { BIT_COPY = 0, BIT_AND = 1, BIT_OR = 2, BIT_XOR = 3 };
 // Reads a PCX file (the game's ".bin" pictures); damaged files get the
 // alert of type 3. The image belongs to the caller (Mem_Free).
 NXG_IMAGE PCX_Load(const SYSPATH* pfad, int palette);
+// The same with the same alerts, for callers that cannot use a part of a
+// picture: a damaged (truncated) file gives null, not the lines read.
+NXG_IMAGE PCX_Load_Vollstaendig(const SYSPATH* pfad, int palette);
 SYSBITMAPINFO PCX_Info(const SYSPATH* pfad);
 
 short Init_Bitmap(const unsigned char* bild);

@@ -2,6 +2,7 @@
 #include "ovalis/assertion.h"
 #include "ovalis/bitmap.h"
 #include "ovalis/datei.h"
+#include "ovalis/text.h"
 
 #include <cstdio>
 #include <vector>
@@ -20,18 +21,31 @@ bool Lesen(const SYSPATH* pfad, std::vector<unsigned char>* inhalt) {
   File_Close(datei);
   return true;
 }
-}  // namespace
 
-NXG_IMAGE PCX_Load(const SYSPATH* pfad, int palette) {
+NXG_IMAGE Laden(const SYSPATH* pfad, int palette, PCX_ERGEBNIS* ergebnis) {
   std::vector<unsigned char> inhalt;
   if (pfad == nullptr || !Lesen(pfad, &inhalt)) {
     Assertion_Failed();
+    *ergebnis = PCX_UNGUELTIG;
     return nullptr;
   }
-  PCX_ERGEBNIS ergebnis;
-  NXG_IMAGE bild = PCX_Decode(inhalt.data(), inhalt.size(), palette, &ergebnis);
-  if (ergebnis != PCX_OK) Alertbox(3, PCX_Meldung(ergebnis), 1);
+  NXG_IMAGE bild = PCX_Decode(inhalt.data(), inhalt.size(), palette, ergebnis);
+  if (*ergebnis != PCX_OK) Alertbox(3, PCX_Meldung(*ergebnis), 1);
   return bild;
+}
+}  // namespace
+
+NXG_IMAGE PCX_Load(const SYSPATH* pfad, int palette) {
+  PCX_ERGEBNIS ergebnis;
+  return Laden(pfad, palette, &ergebnis);
+}
+
+NXG_IMAGE PCX_Load_Vollstaendig(const SYSPATH* pfad, int palette) {
+  PCX_ERGEBNIS ergebnis;
+  NXG_IMAGE bild = Laden(pfad, palette, &ergebnis);
+  if (ergebnis == PCX_OK) return bild;
+  Mem_Free(bild);
+  return nullptr;
 }
 
 SYSBITMAPINFO PCX_Info(const SYSPATH* pfad) {

@@ -90,6 +90,9 @@ const char* Text_Alert_Datei_Speichern_nicht_schreiben() {
 const char* Text_Alert_Datei_Speichern_schreibfehler() {
   return "Die Datei konnte nicht|korrekt geschrieben werdern!|Speichern wird abgebrochen.";
 }
+const char* Text_Alert_Einstellungen_nicht_gespeichert() {
+  return "Die Einstellungen konnten nicht gespeichert werden.|Sie gelten bis zum Ende des Programms.";
+}
 
 // Table labels, status texts and buttons of the main window
 const char* Text_Modus_Freies_Spiel() { return "Freies Spiel"; }

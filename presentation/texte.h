@@ -84,6 +84,7 @@ const char* Text_Alert_Datei_Kartenset_existiert_nicht();
 const char* Text_Alert_Datei_Logik_existiert_nicht();
 const char* Text_Alert_Datei_Speichern_nicht_schreiben();
 const char* Text_Alert_Datei_Speichern_schreibfehler();
+const char* Text_Alert_Einstellungen_nicht_gespeichert();
 
 // Table labels, status texts and buttons of the main window
 const char* Text_Modus_Freies_Spiel();
