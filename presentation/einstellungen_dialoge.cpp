@@ -161,6 +161,6 @@ void Blatt_Neu_Sortieren() {
     const short neu = hand->Pos(gemerkt);
     karten->Karten_Select(sitz, auswahl < 0 ? static_cast<short>(-neu) : neu);
   }
-  Oberflaeche().Zeichnen(Z_Anzeigen, static_cast<short>(sitz));
+  Oberflaeche().Anzeigen(hand);
   Oberflaeche().Redraw(Ansicht_Blatt);
 }
