@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAKETE=(build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-        qt6-base-dev qt6-multimedia-dev fonts-liberation2)
+        qt6-base-dev qt6-multimedia-dev qt6-svg-dev fonts-liberation2
+        espeak-ng espeak-ng-data sox kdegames-card-data-kf5)
 
 als_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -148,19 +148,22 @@ int Hndl_Sortieroptionen_Dial(short art, short wert) {
   }
 }
 
+// The table window's own steps: the selection is cleared and set again
+// through Change_Select_Anzeigen, which also redraws the places concerned.
 void Blatt_Neu_Sortieren() {
   WELOTISCH* tisch = WELOTISCH::Get_Single();
+  OBERFLAECHE& o = Oberflaeche();
   const POSITION sitz = static_cast<POSITION>(Spielmodus().Get_Spielerpos());
   SPIELKARTEN* karten = tisch->Do_Spielkarten();
   const EINBLATT* hand = karten->Bei_Spieler(sitz);
   const short auswahl = hand->Select();
   const KARTE gemerkt = auswahl != 0 ? hand->Get(static_cast<short>(std::abs(auswahl))) : KARTENOBJEKT::Keine_Karte;
-  karten->Karten_Select(sitz, 0);
+  o.Change_Select_Anzeigen(sitz, 0);
   karten->Sortieren(sitz, tisch->Spielstruct()->Trumpf);
   if (gemerkt != KARTENOBJEKT::Keine_Karte) {
     const short neu = hand->Pos(gemerkt);
-    karten->Karten_Select(sitz, auswahl < 0 ? static_cast<short>(-neu) : neu);
+    o.Change_Select_Anzeigen(sitz, auswahl < 0 ? static_cast<short>(-neu) : neu);
   }
-  Oberflaeche().Anzeigen(hand);
-  Oberflaeche().Redraw(Ansicht_Blatt);
+  o.Anzeigen(hand);
+  o.Redraw(Ansicht_Blatt);
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "model/einstellungen.h"
 #include "ovalis/assertion.h"
 #include "ovalis/praeferenzen.h"
 #include "presentation/texte.h"
@@ -188,10 +187,13 @@ void USER_PREFS::Load_Kartenset_Name(char* puffer) const {
   Name_Laden(Schluessel_Kartenset, Text_Kartenset_Franzosisch(), puffer);
 }
 
-void USER_PREFS::Modell_Uebernehmen() const {
-  MODELL_EINSTELLUNGEN& m = Modell_Einstellungen();
+MODELL_EINSTELLUNGEN USER_PREFS::Modell_Werte() const {
+  MODELL_EINSTELLUNGEN m;
   m.Sortierung_Blatt = Sortierung_Blatt_;
   m.Sortierung_Farben = Sortierung_Farben_;
   m.Sortierung_Trumpf = Sortierung_Trumpf_;
   m.Neue_Spielregeln = Neue_Spielregeln_;
+  return m;
 }
+
+void USER_PREFS::Modell_Uebernehmen() const { Modell_Einstellungen() = Modell_Werte(); }

@@ -3,9 +3,11 @@
 // card set and the computer logic. They are read from the preference store at
 // start, kept here while the program runs and written back at the end; the
 // names are written at once. Every value the card model reads (the order of
-// the hand, the rules) is copied into Modell_Einstellungen() when it changes.
+// the hand, the rules) is copied into Modell_Einstellungen() when it changes;
+// the presentation's seam answers Modell_Einstellungen_Lesen with Modell_Werte().
 #pragma once
 
+#include "model/einstellungen.h"
 #include "ovalis/zeichnen.h"
 
 // The eight table palettes, four colours each (per mille).
@@ -73,6 +75,9 @@ class USER_PREFS {
   // Buffers of PREFS_NAMENSLAENGE bytes: at most 255 characters and the zero.
   virtual void Load_Tabellen_Name(char* puffer) const;
   virtual void Load_Kartenset_Name(char* puffer) const;
+
+  // The values the card model reads.
+  MODELL_EINSTELLUNGEN Modell_Werte() const;
 
  protected:
   USER_PREFS() = default;

@@ -40,6 +40,9 @@ OVALIS_DIALOG* Dialogfenster(short eintrag) {
   return static_cast<OVALIS_DIALOG*>(sysDIAL[eintrag].Plattform);
 }
 
+// The colour behind a control. Check boxes and radio buttons fill their
+// background with the button colour unless told otherwise; they take the
+// window colour like every other control, so they sit on it, not in grey.
 void Hintergrund(QWidget* w, long id) {
   const short farbe = Dialog_Hintergrund(id);
   if (farbe == DIALOG_TRANSPARENT) {
@@ -49,6 +52,8 @@ void Hintergrund(QWidget* w, long id) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, farbe == DIALOG_WEISS ? QColor(Qt::white) : sysFarbe(farbe, 0));
   w->setPalette(p);
+  if (qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr)
+    w->setBackgroundRole(QPalette::Window);
   w->setAutoFillBackground(true);
 }
 
