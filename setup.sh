@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PAKETE=(build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+PAKETE=(build-essential clang libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
         qt6-base-dev qt6-multimedia-dev qt6-svg-dev fonts-liberation2
         espeak-ng espeak-ng-data sox kdegames-card-data-kf5)
 
@@ -24,16 +24,22 @@ pakete_installieren() {
   fi
 }
 
-bauen() {  # directory, extra cmake options...
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
+bauen() {  # directory, compiler, extra cmake options...
+  local dir=$1 compiler=$2; shift 2
+  # A directory set up with another compiler starts afresh: while switching,
+  # CMake would drop the options of this call.
+  if [ -f "$dir/CMakeCache.txt" ] &&
+     ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$(command -v "$compiler")" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" "$@"
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
 case "${1:-}" in
   run)
     pakete_installieren
-    bauen build -DWELO_TESTS=OFF
+    bauen build g++ -DWELO_TESTS=OFF
     echo "Das Spielfenster gibt es noch nicht; welo-sim spielt die Beispielspiele nach:"
     build/tools/welo-sim/welo-sim replay tools/welo-sim/beispiel.jsonl
     echo "und die Computerspieler spielen 1000 Spiele gegeneinander:"
@@ -41,9 +47,10 @@ case "${1:-}" in
     ;;
   test)
     pakete_installieren
-    bauen build -DWELO_TESTS=ON
+    bauen build g++ -DWELO_TESTS=ON
     (cd build && ctest --output-on-failure --parallel "$(nproc)")
-    bauen build-sanitize -DWELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    # The sanitizer build uses Clang, so every run exercises both compilers.
+    bauen build-sanitize clang++ -DWELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     (cd build-sanitize && ctest --output-on-failure --parallel "$(nproc)")
     ;;
   *)

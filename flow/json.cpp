@@ -221,6 +221,13 @@ struct LESER {
 
 }  // namespace
 
+JSON_WERT::JSON_WERT() = default;
+JSON_WERT::JSON_WERT(const JSON_WERT&) = default;
+JSON_WERT::JSON_WERT(JSON_WERT&&) noexcept = default;
+JSON_WERT& JSON_WERT::operator=(const JSON_WERT&) = default;
+JSON_WERT& JSON_WERT::operator=(JSON_WERT&&) noexcept = default;
+JSON_WERT::~JSON_WERT() = default;
+
 const JSON_WERT* JSON_WERT::Feld(const char* name) const {
   for (const auto& feld : Felder)
     if (feld.first == name) return &feld.second;

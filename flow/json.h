@@ -18,6 +18,15 @@ struct JSON_WERT {
   std::vector<JSON_WERT> Elemente;
   std::vector<std::pair<std::string, JSON_WERT>> Felder;
 
+  // Defined where JSON_WERT is complete: a pair holding the type itself may
+  // only be destroyed or copied there (libstdc++ checks it under Clang).
+  JSON_WERT();
+  JSON_WERT(const JSON_WERT&);
+  JSON_WERT(JSON_WERT&&) noexcept;
+  JSON_WERT& operator=(const JSON_WERT&);
+  JSON_WERT& operator=(JSON_WERT&&) noexcept;
+  ~JSON_WERT();
+
   // The member of an object, or nullptr.
   const JSON_WERT* Feld(const char* name) const;
 };

@@ -11,6 +11,7 @@
 #include "ovalis/alert.h"
 #include "ovalis/assertion.h"
 #include "ovalis/datei.h"
+#include "ovalis/dateisatz.h"
 #include "presentation/texte.h"
 
 SL_TABELLEN sl_tabellen;
@@ -30,6 +31,8 @@ struct BLOCKDATEI {
 constexpr BLOCKDATEI Blockdateien[4] = {
     {"%s.spl", Groesse_VH_BB}, {"%s_VHT.spn", Groesse_VH_TR}, {"%s_MHB.spn", Groesse_MH_BB}, {"%s_MHT.spn", Groesse_MH_TR}};
 constexpr const char* Net_Muster = "%s_NET.spn";
+// The journal of a save in progress (see the set save of the file layer).
+constexpr const char* Journal_Muster = "%s_SAV.spn";
 
 bool Im_Bereich(short x, short von, short bis) { return x >= von && x <= bis; }
 
@@ -70,11 +73,14 @@ int Block_Lesen(const SYSPATH* pfad, unsigned char* ziel, long groesse) {
   return gelesen == groesse && mehr == 0;
 }
 
-// The stored form of a name: at most Max_Name characters, a ".spl" ending cut off.
+// The stored form of a name: a ".spl" ending cut off, then at most Max_Name
+// characters, so that a chosen file of the longest logic ("N.spl" with N of
+// Max_Dateiname characters) names that logic.
 void Name_Kuerzen(char* ziel, const char* name) {
-  std::snprintf(ziel, Max_Name + 1, "%s", name);
-  std::size_t n = std::strlen(ziel);
-  if (n > 3 && strcasecmp(ziel + n - 4, ".spl") == 0) ziel[n - 4] = '\0';
+  std::size_t n = std::strlen(name);
+  if (n > 3 && strcasecmp(name + n - 4, ".spl") == 0) n -= 4;
+  std::snprintf(ziel, Max_Name + 1, "%.*s", static_cast<int>(n < static_cast<std::size_t>(Max_Name) ? n : Max_Name),
+                name);
 }
 
 std::unique_ptr<unsigned char[]> Neuer_Block(long groesse) {
@@ -223,12 +229,19 @@ int SL_TABELLEN::Speichern(int auswahl, short dialog) {
 
 // Reads a whole logic into fresh blocks and takes it over only when every
 // block file has exactly its size; otherwise the loaded logic stays as it was.
+// An interrupted save of the logic is finished first, so the five files are
+// all old or all new.
 int SL_TABELLEN::Lesen(const char* name) {
   if (!Block_VH_BB) return 0;
   std::unique_ptr<unsigned char[]> neu[4];
   SYSPATH pfad;
   Path_copy(&pfad, &Pfad);
   char datei[300];
+  if (Dateiname_Bilden(datei, sizeof datei, Journal_Muster, name) && Path_Set_Dateiname(&pfad, datei) &&
+      !File_Set_Recover(&pfad)) {
+    Alert_Datei(Text_Alert_Datei_xxx_nicht_gefunden_oder_fehlerhaft(), datei);
+    return 0;
+  }
   for (int b = 0; b < 4; ++b) {
     neu[b] = Neuer_Block(Blockdateien[b].Groesse);
     if (!neu[b]) return 0;
@@ -260,9 +273,9 @@ int SL_TABELLEN::Lesen(const char* name) {
   return 1;
 }
 
-// Writes all five files of the logic beside the old ones and replaces them
-// only when every write succeeded; on failure the old files and the changed
-// flag stay.
+// Writes the five files of the logic as one set: they replace the old ones
+// together or not at all, and on failure the old files and the changed flag
+// stay.
 int SL_TABELLEN::Schreiben() {
   if (!Block_VH_BB) return 0;
   std::string net;
@@ -272,39 +285,39 @@ int SL_TABELLEN::Schreiben() {
   const long groessen[5] = {Groesse_VH_BB, Groesse_VH_TR, Groesse_MH_BB, Groesse_MH_TR, static_cast<long>(net.size())};
   const char* muster[5] = {Blockdateien[0].Muster, Blockdateien[1].Muster, Blockdateien[2].Muster,
                            Blockdateien[3].Muster, Net_Muster};
-  SICHERUNG sicherung[5];
-  std::string datei[5];
-  int offen = 0;
-  int ok = 1;
-  for (; offen < 5 && ok; ++offen) {
-    char name[300];
-    if (!Dateiname_Bilden(name, sizeof name, muster[offen], Name_)) std::snprintf(name, sizeof name, "%.240s", Name_);
-    datei[offen] = name;
-    std::snprintf(Pfad.Dateityp, sizeof Pfad.Dateityp, "%s", offen == 0 ? Text_Dateityp_SPL() : Text_Dateityp_SPN());
-    SYSPATH pfad;
-    Path_copy(&pfad, &Pfad);
-    if (!Logikname_Sicher(Name_) || !Path_Set_Dateiname(&pfad, name) ||
-        !File_Save_Open(&sicherung[offen], &pfad, FF_SCHREIBEN_BIN)) {
-      Alert_Datei(Text_Kann_nicht_schreiben, name);
-      ok = 0;
-      break;
+  char namen[5][300];
+  for (int i = 0; i < 5; ++i)
+    if (!Dateiname_Bilden(namen[i], sizeof namen[i], muster[i], Name_))
+      std::snprintf(namen[i], sizeof namen[i], "%.240s", Name_);
+  SYSPATH pfad;
+  Path_copy(&pfad, &Pfad);
+  char journal[300];
+  SATZSICHERUNG satz;
+  if (!Dateiname_Bilden(journal, sizeof journal, Journal_Muster, Name_) || !Path_Set_Dateiname(&pfad, journal) ||
+      !File_Set_Open(&satz, &pfad)) {
+    Alert_Datei(Text_Kann_nicht_schreiben, namen[0]);
+    return 0;
+  }
+  for (int i = 0; i < 5; ++i) {
+    std::snprintf(Pfad.Dateityp, sizeof Pfad.Dateityp, "%s", i == 0 ? Text_Dateityp_SPL() : Text_Dateityp_SPN());
+    std::FILE* datei = Path_Set_Dateiname(&pfad, namen[i]) ? File_Set_Add(&satz, &pfad, FF_SCHREIBEN_BIN) : nullptr;
+    if (datei == nullptr) {
+      Alert_Datei(Text_Kann_nicht_schreiben, namen[i]);
+      File_Set_Abort(&satz);
+      return 0;
     }
-    if (File_Write(daten[offen], groessen[offen], sicherung[offen].Datei) != groessen[offen] ||
-        std::fflush(sicherung[offen].Datei) != 0 || std::ferror(sicherung[offen].Datei)) {
-      Alert_Datei(Text_Fehlerhaft_geschrieben, name);
-      ok = 0;
+    if (File_Write(daten[i], groessen[i], datei) != groessen[i]) {
+      Alert_Datei(Text_Fehlerhaft_geschrieben, namen[i]);
+      File_Set_Abort(&satz);
+      return 0;
     }
   }
-  for (int i = 0; i < offen; ++i) {
-    if (ok && !File_Save_Commit(&sicherung[i])) {
-      Alert_Datei(Text_Fehlerhaft_geschrieben, datei[i].c_str());
-      ok = 0;
-    } else if (!ok && sicherung[i].Datei != nullptr) {
-      File_Save_Abort(&sicherung[i]);
-    }
+  if (!File_Set_Commit(&satz)) {
+    Alert_Datei(Text_Fehlerhaft_geschrieben, namen[0]);
+    return 0;
   }
-  if (ok) Geaendert = 0;
-  return ok;
+  Geaendert = 0;
+  return 1;
 }
 
 unsigned char* SL_TABELLEN::Block_Von(TABELLTYP typ) const {

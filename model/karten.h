@@ -1,18 +1,20 @@
 // The vocabulary of the game: cards, suits, ranks, seats, parties,
-// the widow and a small list of cards.
+// the widow and a small list of cards. The enumerations have a fixed
+// underlying type, so a value that comes from a file or a caller can be
+// converted first and checked after without undefined behaviour.
 #pragma once
 
-enum FARBE { Kreuz = 1, Pik = 2, Herz = 3, Karo = 4 };
+enum FARBE : int { Kreuz = 1, Pik = 2, Herz = 3, Karo = 4 };
 
-enum BLATT { Sieben = 1, Acht = 2, Neun = 3, Bube = 4, Dame = 5, Koenig = 6, Zehn = 7, As = 8 };
+enum BLATT : int { Sieben = 1, Acht = 2, Neun = 3, Bube = 4, Dame = 5, Koenig = 6, Zehn = 7, As = 8 };
 
-enum POSITION { Hinterhand = 0, Vorhand = 1, Mittelhand = 2 };
+enum POSITION : int { Hinterhand = 0, Vorhand = 1, Mittelhand = 2 };
 
-enum PARTEI { Alleinspieler = 0, Gegenspieler = 1 };
+enum PARTEI : int { Alleinspieler = 0, Gegenspieler = 1 };
 
 class KARTENOBJEKT {
  public:
-  enum BEZEICHNER {
+  enum BEZEICHNER : int {
     Keine_Karte = 0,
     Kreuz_Sieben = 11, Kreuz_Acht, Kreuz_Neun, Kreuz_Bube, Kreuz_Dame, Kreuz_Koenig, Kreuz_Zehn, Kreuz_As,
     Pik_Sieben = 21, Pik_Acht, Pik_Neun, Pik_Bube, Pik_Dame, Pik_Koenig, Pik_Zehn, Pik_As,

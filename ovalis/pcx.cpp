@@ -34,7 +34,7 @@ bool Form_Bekannt(const PCX_KOPF& k) {
 
 bool Masse_Moeglich(const PCX_KOPF& k) {
   return k.Breite >= 1 && k.Hoehe >= 1 && k.Breite <= PCX_GROESSTE_SEITE && k.Hoehe <= PCX_GROESSTE_SEITE &&
-         k.Zeilenbytes >= 1;
+         static_cast<long>(k.Breite) * k.Hoehe <= PCX_GROESSTE_FLAECHE && k.Zeilenbytes >= 1;
 }
 
 // The 256-colour palette at the end of a version-5 file, or null.

@@ -23,6 +23,10 @@ enum PCX_ERGEBNIS {
 };
 
 inline constexpr int PCX_GROESSTE_SEITE = 8192;
+// Pixels of the largest picture read (2048 x 2048): the program's largest
+// picture is far smaller, and a damaged header must not make the reader
+// allocate hundreds of megabytes before it reads a pixel.
+inline constexpr long PCX_GROESSTE_FLAECHE = 4L * 1024 * 1024;
 
 // Decodes a PCX file held in memory. The result belongs to the caller; null
 // unless *ergebnis is PCX_OK or PCX_FEHLERHAFT.

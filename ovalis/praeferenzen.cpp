@@ -17,9 +17,15 @@ const char Abschnitt[] = "NXG Ovalis: WELO";
 
 std::string eigene_datei;
 
+// A line keeps its own line end ("\n", "\r\n", or none on the last line),
+// so every line the store does not change is written back byte for byte.
+struct ZEILE {
+  std::string Text;
+  std::string Ende;
+};
+
 struct INI {
-  std::vector<std::string> Zeilen;
-  std::string Zeilenende = "\n";
+  std::vector<ZEILE> Zeilen;
 };
 
 struct FUNDSTELLE {
@@ -89,16 +95,33 @@ INI Zerlegen(const std::string& inhalt) {
   std::size_t anfang = 0;
   while (anfang < inhalt.size()) {
     std::size_t ende = inhalt.find('\n', anfang);
-    if (ende == std::string::npos) ende = inhalt.size();
-    std::string zeile = inhalt.substr(anfang, ende - anfang);
-    if (!zeile.empty() && zeile.back() == '\r') {
-      zeile.pop_back();
-      if (ini.Zeilen.empty()) ini.Zeilenende = "\r\n";
+    ZEILE zeile;
+    zeile.Text = inhalt.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+    if (ende != std::string::npos) zeile.Ende = "\n";
+    // A CR before the line end belongs to it; a last line cut off after its CR too.
+    if (!zeile.Text.empty() && zeile.Text.back() == '\r') {
+      zeile.Text.pop_back();
+      zeile.Ende.insert(0, "\r");
     }
     ini.Zeilen.push_back(zeile);
-    anfang = ende + 1;
+    anfang = ende == std::string::npos ? inhalt.size() : ende + 1;
   }
   return ini;
+}
+
+// New lines take the file's first line end; an empty file gets "\n".
+std::string Uebliches_Ende(const INI& ini) {
+  for (const ZEILE& zeile : ini.Zeilen)
+    if (zeile.Ende.size() > 0 && zeile.Ende.back() == '\n') return zeile.Ende;
+  return "\n";
+}
+
+// A line that gets a successor needs a complete line end.
+void Zeile_Beenden(ZEILE* zeile, const std::string& ende) {
+  if (zeile->Ende.empty())
+    zeile->Ende = ende;
+  else if (zeile->Ende == "\r")
+    zeile->Ende = "\r\n";
 }
 
 bool Ist_Abschnitt(const std::string& zeile, std::string* name) {
@@ -115,7 +138,7 @@ FUNDSTELLE Suchen(const INI& ini, const std::string& schluessel) {
   const long anzahl = static_cast<long>(ini.Zeilen.size());
   for (long i = 0; i < anzahl; ++i) {
     std::string name;
-    const std::string& zeile = ini.Zeilen[static_cast<std::size_t>(i)];
+    const std::string& zeile = ini.Zeilen[static_cast<std::size_t>(i)].Text;
     if (Ist_Abschnitt(zeile, &name)) {
       if (fund.Abschnitt >= 0) {
         fund.Ende = i;
@@ -148,21 +171,28 @@ std::string Wert_Schreiben(const std::string& wert) {
 }
 
 void Eintragen(INI* ini, const std::string& schluessel, const std::string& wert) {
-  const std::string zeile = schluessel + "=" + Wert_Schreiben(wert);
+  const std::string text = schluessel + "=" + Wert_Schreiben(wert);
   const FUNDSTELLE fund = Suchen(*ini, schluessel);
   if (fund.Schluessel >= 0) {
-    ini->Zeilen[static_cast<std::size_t>(fund.Schluessel)] = zeile;
+    ini->Zeilen[static_cast<std::size_t>(fund.Schluessel)].Text = text;
     return;
   }
+  const std::string ende = Uebliches_Ende(*ini);
   if (fund.Abschnitt >= 0) {
     long nach = fund.Ende;
-    while (nach - 1 > fund.Abschnitt && Ohne_Rand(ini->Zeilen[static_cast<std::size_t>(nach - 1)]).empty()) --nach;
-    ini->Zeilen.insert(ini->Zeilen.begin() + nach, zeile);
+    while (nach - 1 > fund.Abschnitt && Ohne_Rand(ini->Zeilen[static_cast<std::size_t>(nach - 1)].Text).empty()) --nach;
+    ZEILE* vorher = &ini->Zeilen[static_cast<std::size_t>(nach - 1)];
+    Zeile_Beenden(vorher, ende);
+    const ZEILE neu{text, vorher->Ende};
+    ini->Zeilen.insert(ini->Zeilen.begin() + nach, neu);
     return;
   }
-  if (!ini->Zeilen.empty() && !Ohne_Rand(ini->Zeilen.back()).empty()) ini->Zeilen.push_back(std::string());
-  ini->Zeilen.push_back(std::string("[") + Abschnitt + "]");
-  ini->Zeilen.push_back(zeile);
+  if (!ini->Zeilen.empty()) {
+    Zeile_Beenden(&ini->Zeilen.back(), ende);
+    if (!Ohne_Rand(ini->Zeilen.back().Text).empty()) ini->Zeilen.push_back(ZEILE{std::string(), ende});
+  }
+  ini->Zeilen.push_back(ZEILE{std::string("[") + Abschnitt + "]", ende});
+  ini->Zeilen.push_back(ZEILE{text, ende});
 }
 
 int Datei_Schreiben(const std::string& name, const INI& ini) {
@@ -171,10 +201,9 @@ int Datei_Schreiben(const std::string& name, const INI& ini) {
   if (pfad.Verzeichnis[0] != '\0' && !Path_Verzeichnis_Anlegen(pfad.Verzeichnis)) return 0;
   SICHERUNG sicherung;
   if (!File_Save_Open(&sicherung, &pfad, FF_SCHREIBEN_BIN)) return 0;
-  for (const std::string& zeile : ini.Zeilen) {
-    File_Write(zeile.data(), static_cast<long>(zeile.size()), sicherung.Datei);
-    File_Write(ini.Zeilenende.data(), static_cast<long>(ini.Zeilenende.size()), sicherung.Datei);
-  }
+  std::string inhalt;
+  for (const ZEILE& zeile : ini.Zeilen) inhalt += zeile.Text + zeile.Ende;
+  File_Write(inhalt.data(), static_cast<long>(inhalt.size()), sicherung.Datei);
   return File_Save_Commit(&sicherung);
 }
 
@@ -189,7 +218,7 @@ int Preference_Get_Str(short id, char* puffer, short groesse) {
   const std::string schluessel = Schluessel(id);
   const FUNDSTELLE fund = Suchen(ini, schluessel);
   if (fund.Schluessel < 0) return 0;
-  const std::string wert = Wert_Lesen(ini.Zeilen[static_cast<std::size_t>(fund.Schluessel)]);
+  const std::string wert = Wert_Lesen(ini.Zeilen[static_cast<std::size_t>(fund.Schluessel)].Text);
   const std::size_t n = wert.size() < static_cast<std::size_t>(groesse - 1) ? wert.size() : groesse - 1;
   std::memcpy(puffer, wert.data(), n);
   puffer[n] = '\0';

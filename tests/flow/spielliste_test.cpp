@@ -15,6 +15,8 @@
 #include "ovalis/datei.h"
 #include "presentation/texte.h"
 #include "tests/flow/tisch_fixture.h"
+#include "tests/ovalis/abbruchtest.h"
+#include "tests/ovalis/testverzeichnis.h"
 
 namespace {
 
@@ -278,6 +280,96 @@ TEST_F(Liste_Test, AFailedWriteKeepsTheOldFile) {
   datei = Name("alt.WLS");
   ASSERT_TRUE(liste.Speichern());
   EXPECT_FALSE(liste.Geaendert());
+}
+
+struct LISTENSCHRITT {
+  DATEISCHRITT schritt;
+  bool neu_da;  // the new list is in place all the same
+};
+
+// Each file-system step of the save failing: the old list stays (a failed
+// directory sync comes after the rename: the new list is there, but the save
+// is reported as failed), the alert is shown and the list stays unsaved.
+TEST_F(Liste_Test, EachFailedStepShowsTheAlertAndKeepsTheListUnsaved) {
+  LISTE liste;
+  Drei_Eintraege(&liste);
+  datei = Name("alt.WLS");
+  ASSERT_TRUE(liste.Speichern());
+  const Bytes alt = Lesen(datei);
+  const SPIELSTRUCT s = Spiel(SPIELART::Grand, SPIELART::Normal, 1, 48);
+  ASSERT_TRUE(liste.Append_Eintrag(Vorhand, &s));
+  for (const LISTENSCHRITT f :
+       {LISTENSCHRITT{SCHRITT_ANLEGEN, false}, LISTENSCHRITT{SCHRITT_SCHREIBEN, false},
+        LISTENSCHRITT{SCHRITT_FSYNC, false}, LISTENSCHRITT{SCHRITT_SCHLIESSEN, false},
+        LISTENSCHRITT{SCHRITT_UMBENENNEN, false}, LISTENSCHRITT{SCHRITT_VERZEICHNIS_SYNC, true}}) {
+    SCOPED_TRACE(Dateischritt_Name(f.schritt));
+    Schreiben(datei, alt);
+    Alert_Zuruecksetzen();
+    {
+      abbruchtest::FEHLERSCHRITT fehler(f.schritt, 1);
+      EXPECT_FALSE(liste.Speichern());
+      EXPECT_TRUE(fehler.Getroffen());
+    }
+    EXPECT_EQ(Alert_Anzahl(), 1);
+    EXPECT_EQ(Alert_Letzter_Typ(), 6);
+    EXPECT_STREQ(Alert_Letzter_Rohtext(), f.schritt == SCHRITT_ANLEGEN ? Text_Alert_Datei_Speichern_nicht_schreiben()
+                                                                      : Text_Alert_Datei_Speichern_schreibfehler());
+    EXPECT_TRUE(liste.Geaendert());
+    EXPECT_EQ(Lesen(datei) == alt, !f.neu_da);
+    EXPECT_EQ(abbruchtest::Dateien(verzeichnis.string()), std::vector<std::string>{"alt.WLS"});
+  }
+}
+
+TEST_F(Liste_Test, AListNamedWith254BytesSavesAndLoads) {
+  LISTE liste;
+  Drei_Eintraege(&liste);
+  const std::string name = std::string(250, 'S') + ".WLS";
+  datei = Name(name.c_str());
+  ASSERT_TRUE(liste.Speichern());
+  LISTE geladen;
+  ASSERT_TRUE(geladen.Laden());
+  EXPECT_EQ(geladen.Top(), 2);
+  EXPECT_STREQ(geladen.Pfad()->Dateiname, name.c_str());
+  EXPECT_EQ(abbruchtest::Dateien(verzeichnis.string()), std::vector<std::string>{name});
+}
+
+TEST_F(Liste_Test, SavingThroughALinkKeepsTheLink) {
+  LISTE liste;
+  Drei_Eintraege(&liste);
+  fs::create_directories(verzeichnis / "Archiv");
+  datei = Name("Archiv/Turnier.WLS");
+  ASSERT_TRUE(liste.Speichern());
+  fs::create_symlink("Archiv/Turnier.WLS", verzeichnis / "Aktuell.WLS");
+  const SPIELSTRUCT s = Spiel(SPIELART::Grand, SPIELART::Normal, 1, 48);
+  ASSERT_TRUE(liste.Append_Eintrag(Vorhand, &s));
+  datei = Name("Aktuell.WLS");
+  ASSERT_TRUE(liste.Speichern());
+  EXPECT_TRUE(fs::is_symlink(verzeichnis / "Aktuell.WLS"));
+  LISTE geladen;
+  datei = Name("Archiv/Turnier.WLS");
+  ASSERT_TRUE(geladen.Laden());
+  EXPECT_EQ(geladen.Top(), 3);
+}
+
+// Killed at each of its steps and at 150 random moments, a save leaves the
+// whole old or the whole new list.
+TEST_F(Liste_Test, AKilledSaveLeavesTheOldOrTheNewList) {
+  TESTVERZEICHNIS schnell(abbruchtest::Schneller_Ort());
+  LISTE listen[2];
+  Drei_Eintraege(&listen[0]);
+  Drei_Eintraege(&listen[1]);
+  const SPIELSTRUCT s = Spiel(SPIELART::Grand, SPIELART::Normal, 1, 48);
+  ASSERT_TRUE(listen[1].Append_Eintrag(Vorhand, &s));
+  datei = schnell / "Serie.WLS";
+  abbruchtest::SICHERUNGSFALL fall;
+  fall.Verzeichnis = schnell / "";
+  fall.Speichern = [&](int fassung) { listen[fassung].Speichern(); };
+  fall.Zustand = [&] {
+    const Bytes b = Lesen(datei);
+    return std::string(b.begin(), b.end());
+  };
+  abbruchtest::Pruefen(fall);
+  EXPECT_EQ(Alert_Anzahl(), 0);
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 
 class LOGIKVERZEICHNIS {
  public:
-  LOGIKVERZEICHNIS() {
-    std::string muster = (std::filesystem::temp_directory_path() / "welo-logik-XXXXXX").string();
+  // In the system's temporary directory, or below `ort`.
+  explicit LOGIKVERZEICHNIS(const std::string& ort = std::filesystem::temp_directory_path().string()) {
+    std::string muster = ort + "/welo-logik-XXXXXX";
     wurzel_ = mkdtemp(muster.data());
     std::filesystem::create_directories(Spiellogik());
     Path_Set_Program(wurzel_.c_str());

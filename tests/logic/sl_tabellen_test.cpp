@@ -11,6 +11,7 @@
 #include "ovalis/alert.h"
 #include "ovalis/assertion.h"
 #include "ovalis/datei.h"
+#include "tests/ovalis/abbruchtest.h"
 
 namespace {
 
@@ -126,6 +127,11 @@ TEST(Logikname, EndungSplWirdAbgeschnitten) {
   }
   std::string lang(300, 'a');
   tabellen.Set_Name(lang.c_str());
+  EXPECT_EQ(std::string(tabellen.Name()), std::string(247, 'a'));
+  // The ending goes first: the file of the longest logic names that logic.
+  tabellen.Set_Name((std::string(246, 'a') + ".spl").c_str());
+  EXPECT_EQ(std::string(tabellen.Name()), std::string(246, 'a'));
+  tabellen.Set_Name((lang + ".SPL").c_str());
   EXPECT_EQ(std::string(tabellen.Name()), std::string(247, 'a'));
 }
 
@@ -311,9 +317,140 @@ TEST_F(Logikdateien, MisslungenesSpeichernBehaeltAltesUndMeldetEs) {
     EXPECT_EQ(Alert_Letzter_Typ(), 3);
     for (int b = 0; b < 4; ++b) EXPECT_EQ(dir.Lesen(Dateiname(b, "A")), Muster(Groessen[b], 20 + b)) << b;
     EXPECT_EQ(dir.Lesen("A_NET.spn"), std::string(350, '\0'));
-    for (const auto& e : std::filesystem::directory_iterator(dir.Spiellogik()))
-      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_EQ(abbruchtest::Dateien(dir.Spiellogik()).size(), 15u);  // three logics, nothing else
   }
+}
+
+// Every step of every kind that a save passes is failed in turn, counted from
+// a real save: a failed rename among the ten that put the set in place
+// (the third one, say) must not leave two new files and three old ones.
+TEST_F(Logikdateien, EinFehlgeschlagenerSchrittStelltDieAlteLogikWiederHer) {
+  const auto aendern = [](SL_TABELLEN* t) {
+    t->Set_Value_VHBB(0, 1, Acht, 1, 5);
+    t->Set_Value_MHTR(35, 11, static_cast<BLATT>(10), 4, -37);
+  };
+  const auto sauber = abbruchtest::Dateien(dir.Spiellogik());
+  ASSERT_EQ(tabellen.Init(nullptr, "A"), 1);
+  aendern(&tabellen);
+  const auto anzahl = abbruchtest::Schritte_Zaehlen([&] { tabellen.Speichern(0, 0); });
+  EXPECT_EQ(anzahl[SCHRITT_UMBENENNEN], 12);  // the journal, five old files aside, five new ones, the journal
+  for (const DATEISCHRITT art : {SCHRITT_ANLEGEN, SCHRITT_SCHREIBEN, SCHRITT_FSYNC, SCHRITT_SCHLIESSEN,
+                                 SCHRITT_UMBENENNEN, SCHRITT_VERZEICHNIS_SYNC}) {
+    ASSERT_GT(anzahl[art], 0) << Dateischritt_Name(art);
+    for (int n = 1; n <= anzahl[art]; ++n) {
+      SCOPED_TRACE(std::string(Dateischritt_Name(art)) + " " + std::to_string(n));
+      Logik_Anlegen(dir, "A", 20);
+      SL_TABELLEN t;
+      ASSERT_EQ(t.Init(nullptr, "A"), 1);
+      aendern(&t);
+      Alert_Zuruecksetzen();
+      {
+        abbruchtest::FEHLERSCHRITT fehler(art, n);
+        EXPECT_EQ(t.Speichern(0, 0), 0);
+        EXPECT_TRUE(fehler.Getroffen());
+      }
+      EXPECT_EQ(t.Changed(), 1);
+      EXPECT_EQ(Alert_Anzahl(), 1);
+      EXPECT_EQ(Alert_Letzter_Typ(), 3);
+      for (int b = 0; b < 4; ++b) EXPECT_EQ(dir.Lesen(Dateiname(b, "A")), Muster(Groessen[b], 20 + b)) << b;
+      EXPECT_EQ(dir.Lesen("A_NET.spn"), std::string(350, '\0'));
+      EXPECT_EQ(abbruchtest::Dateien(dir.Spiellogik()), sauber);
+    }
+  }
+}
+
+// The longest logic name makes block and journal names of 254 bytes.
+TEST_F(Logikdateien, DieLaengsteLogikWirdGespeichertUndGeladen) {
+  const std::string name(Max_Dateiname, 'L');
+  ASSERT_EQ(tabellen.Init(nullptr, "A"), 1);
+  tabellen.Set_Value_VHBB(0, 1, Acht, 1, 5);
+  Gewaehlt = name + ".spl";
+  ASSERT_EQ(tabellen.Speichern(1, 0), 1);
+  EXPECT_EQ(Dateiname(1, name).size(), 254u);
+  SL_TABELLEN zweite;
+  ASSERT_EQ(zweite.Init(nullptr, name.c_str()), 1);
+  EXPECT_EQ(zweite.Name(), name);
+  EXPECT_EQ(zweite.Get_Value_VHBB(0, 1, Acht, 1), 5);
+  EXPECT_EQ(abbruchtest::Dateien(dir.Spiellogik()).size(), 20u);
+}
+
+// A save that was killed after its journal said it was finished is tidied up
+// by the next load, which reads the new logic.
+TEST_F(Logikdateien, EinFertigesJournalWirdBeimLadenAbgeraeumt) {
+  ASSERT_EQ(tabellen.Init(nullptr, "A"), 1);
+  tabellen.Set_Value_VHBB(0, 1, Acht, 1, 5);
+  {
+    abbruchtest::FEHLERSCHRITT fehler(SCHRITT_ENTFERNEN, 1);
+    ASSERT_EQ(tabellen.Speichern(0, 0), 1);
+    EXPECT_TRUE(fehler.Getroffen());
+  }
+  EXPECT_EQ(tabellen.Changed(), 0);
+  EXPECT_TRUE(dir.Gibt_Es("A_SAV.spn"));
+  SL_TABELLEN t;
+  ASSERT_EQ(t.Init(nullptr, "A"), 1);
+  EXPECT_EQ(t.Get_Value_VHBB(0, 1, Acht, 1), 5);
+  EXPECT_EQ(abbruchtest::Dateien(dir.Spiellogik()).size(), 15u);
+}
+
+TEST_F(Logikdateien, EinBeschaedigtesJournalLaesstDieLogikNichtLaden) {
+  dir.Schreiben("B_SAV.spn", "kaputt");
+  ASSERT_EQ(tabellen.Init(nullptr, "A"), 1);
+  Alert_Zuruecksetzen();
+  Gewaehlt = "B.spl";
+  EXPECT_EQ(tabellen.Laden(1, 0), 0);
+  EXPECT_STREQ(tabellen.Name(), "A");
+  EXPECT_NE(std::string(Alert_Letzter_Rohtext()).find("B_SAV.spn"), std::string::npos);
+  EXPECT_TRUE(dir.Gibt_Es("B_SAV.spn"));
+}
+
+NETBEISPIEL Lektion(short wert) {
+  NETBEISPIEL b;
+  b.Wert = wert;
+  b.Abstand = -100;
+  b.Position = 1;
+  for (int i = 0; i < 13; ++i) b.Tp[i] = static_cast<unsigned char>(i % 4);
+  b.Kartenzahl = 1;
+  b.Karten[1] = KARTENOBJEKT::Kreuz_Acht;
+  return b;
+}
+
+// The whole logic as a load finds it, examples included.
+std::string Geladen(const char* name) {
+  SL_TABELLEN t;
+  if (t.Init(nullptr, name) != 1 || std::string(t.Name()) != name) return "nicht geladen";
+  std::string alles;
+  for (TABELLTYP typ : {TAB_VHBB, TAB_VHTR, TAB_MHBB, TAB_MHTR})
+    alles.append(reinterpret_cast<const char*>(t.Block(typ)), static_cast<std::size_t>(Blockgroesse(typ)));
+  std::string net;
+  Net_In_Bytes(&net_beispiele, &net);
+  return alles + net;
+}
+
+// Killed at each of its steps and at 150 random moments, a save leaves at the
+// next load the complete old or the complete new logic, never a mix of files.
+TEST(Logiksicherung, EinAbgebrochenesSpeichernHinterlaesstAlteOderNeueLogik) {
+  Alertbox_Hook_Setzen(Still);
+  LOGIKVERZEICHNIS dir(abbruchtest::Schneller_Ort());
+  Logik_Anlegen(dir, "A", 20);
+  SL_TABELLEN tabellen;
+  ASSERT_EQ(tabellen.Init(nullptr, "A"), 1);
+  abbruchtest::SICHERUNGSFALL fall;
+  fall.Verzeichnis = dir.Spiellogik();
+  fall.Speichern = [&](int fassung) {
+    const short wert = static_cast<short>(fassung ? 60 : -60);
+    tabellen.Set_Value_VHBB(0, 1, Acht, 1, wert);
+    tabellen.Set_Value_VHTR(26, 11, static_cast<BLATT>(10), 3, wert);
+    tabellen.Set_Value_MHBB(15, 7, static_cast<BLATT>(6), 4, wert);
+    tabellen.Set_Value_MHTR(35, 11, static_cast<BLATT>(10), 4, wert);
+    Net_Leeren(&net_beispiele);
+    net_beispiele.Netz[4][6].Anzahl = 1;
+    net_beispiele.Netz[4][6].Typ = TAB_FILTER;
+    net_beispiele.Netz[4][6].Beispiel[0] = Lektion(wert);
+    tabellen.Speichern(0, 0);
+  };
+  fall.Zustand = [] { return Geladen("A"); };
+  abbruchtest::Pruefen(fall);
+  Alertbox_Hook_Setzen(nullptr);
 }
 
 TEST_F(Logikdateien, UnsichererNameWirdNichtGeschrieben) {

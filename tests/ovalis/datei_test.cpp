@@ -9,16 +9,21 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ovalis/fehler.h"
+#include "tests/ovalis/abbruchtest.h"
 #include "tests/ovalis/testverzeichnis.h"
 
 namespace {
 
 class Datei : public ::testing::Test {
  protected:
-  void TearDown() override { File_Fehler_Simulieren(-1, 0, 0); }
+  void TearDown() override {
+    File_Fehler_Simulieren(-1, 0, 0);
+    File_Fehlerpunkt_Setzen(nullptr);
+  }
 
   SYSPATH Pfad(const std::string& name) {
     SYSPATH p;
@@ -241,6 +246,148 @@ TEST_F(Datei, ARealWriteFailureFoundAtTheCloseKeepsTheOldFile) {
   const SYSPATH ziel = Pfad("Liste.WLS");
   EXPECT_EXIT(Sichern_Ueber_Der_Groessengrenze(ziel), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(Datei_Inhalt(t / "Liste.WLS"), "alter Inhalt");
+  EXPECT_EQ(Dateien(), std::vector<std::string>{"Liste.WLS"});
+}
+
+// --- the steps of a save, its names and links, and what killed saves leave ---
+
+std::vector<std::pair<DATEISCHRITT, std::string>> Schritte;
+int Aufzeichnen(DATEISCHRITT schritt, const char* datei) {
+  Schritte.emplace_back(schritt, datei);
+  return 0;
+}
+
+// The directory is synced after the rename, so the new name survives a power cut.
+TEST_F(Datei, EveryStepOfASavePassesTheFaultPointInOrder) {
+  Datei_Schreiben(t / "Liste.WLS", "alt");
+  Schritte.clear();
+  File_Fehlerpunkt_Setzen(Aufzeichnen);
+  ASSERT_EQ(Sichern(Pfad("Liste.WLS"), std::string(20000, 'n')), 1);
+  File_Fehlerpunkt_Setzen(nullptr);
+  const std::vector<DATEISCHRITT> erwartet = {SCHRITT_ANLEGEN, SCHRITT_SCHREIBEN, SCHRITT_SCHREIBEN, SCHRITT_FSYNC,
+                                              SCHRITT_SCHLIESSEN, SCHRITT_UMBENENNEN, SCHRITT_VERZEICHNIS_SYNC};
+  ASSERT_EQ(Schritte.size(), erwartet.size());
+  for (std::size_t i = 0; i < erwartet.size(); ++i)
+    EXPECT_EQ(Schritte[i].first, erwartet[i]) << i << " " << Dateischritt_Name(Schritte[i].first);
+  const std::string temporaer = Schritte[3].second;
+  EXPECT_EQ(temporaer.substr(0, t.Verzeichnis().size() + 6), t.Verzeichnis() + ".welo-");
+  EXPECT_EQ(temporaer.size(), t.Verzeichnis().size() + 12);
+  EXPECT_EQ(Schritte[1].second, temporaer);
+  EXPECT_EQ(Schritte[5].second, t / "Liste.WLS");
+  EXPECT_EQ(Schritte[6].second, t.Verzeichnis());
+}
+
+struct SCHRITTFALL {
+  DATEISCHRITT schritt;
+  int ergebnis;            // of the commit
+  const char* inhalt;      // of the target afterwards
+};
+
+// A failed step before the rename keeps the old file; a failed directory sync
+// comes after it: the new content is there, but the save reports the failure.
+TEST_F(Datei, AFailedStepKeepsTheOldFileOrReportsTheUnsyncedNewOne) {
+  for (const SCHRITTFALL f : {SCHRITTFALL{SCHRITT_SCHREIBEN, 0, "alt"}, SCHRITTFALL{SCHRITT_FSYNC, 0, "alt"},
+                              SCHRITTFALL{SCHRITT_SCHLIESSEN, 0, "alt"}, SCHRITTFALL{SCHRITT_UMBENENNEN, 0, "alt"},
+                              SCHRITTFALL{SCHRITT_VERZEICHNIS_SYNC, 0, "neu"}}) {
+    SCOPED_TRACE(Dateischritt_Name(f.schritt));
+    Datei_Schreiben(t / "Liste.WLS", "alt");
+    abbruchtest::FEHLERSCHRITT fehler(f.schritt, 1);
+    EXPECT_EQ(Sichern(Pfad("Liste.WLS"), "neu"), f.ergebnis);
+    EXPECT_TRUE(fehler.Getroffen());
+    EXPECT_EQ(Datei_Inhalt(t / "Liste.WLS"), f.inhalt);
+    EXPECT_EQ(Dateien(), std::vector<std::string>{"Liste.WLS"});
+  }
+  abbruchtest::FEHLERSCHRITT fehler(SCHRITT_ANLEGEN, 1);
+  EXPECT_EQ(Sichern(Pfad("Liste.WLS"), "neu"), -1);
+  EXPECT_EQ(Datei_Inhalt(t / "Liste.WLS"), "neu");
+}
+
+// The temporary name does not grow with the target's, so the longest name a
+// path record holds can be saved.
+TEST_F(Datei, ANameOf254BytesIsSaved) {
+  const std::string name = std::string(250, 'n') + ".WLS";
+  ASSERT_EQ(name.size(), 254u);
+  Datei_Schreiben(t / name, "alt");
+  EXPECT_EQ(Sichern(Pfad(name), "neu"), 1);
+  EXPECT_EQ(Datei_Inhalt(t / name), "neu");
+  EXPECT_EQ(Dateien(), std::vector<std::string>{name});
+}
+
+struct VERWEISFALL {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> verweise;  // link, what it names
+  std::string echt;  // the file that gets the content
+};
+
+void PrintTo(const VERWEISFALL& f, std::ostream* os) { *os << f.name; }
+
+class SaveThroughALink : public Datei, public ::testing::WithParamInterface<VERWEISFALL> {};
+
+// A link stays a link; the file it names (in the end) gets the new content,
+// in its own directory, which is also where the temporary file goes.
+TEST_P(SaveThroughALink, KeepsTheLinkAndReplacesTheLinkedFile) {
+  const VERWEISFALL& f = GetParam();
+  std::filesystem::create_directories(t / "woanders");
+  if (f.name != std::string("dangling")) Datei_Schreiben(t / f.echt, "alt");
+  for (const auto& [link, ziel] : f.verweise) {
+    const std::string wohin = ziel[0] == '/' ? t / ziel.substr(1) : ziel;
+    std::filesystem::create_symlink(wohin, t / link);
+  }
+  ASSERT_EQ(Sichern(Pfad("welo.ini"), "neu"), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(t / "welo.ini"));
+  EXPECT_EQ(Datei_Inhalt(t / f.echt), "neu");
+  EXPECT_EQ(Datei_Inhalt(t / "welo.ini"), "neu");
+  for (const auto& e : std::filesystem::recursive_directory_iterator(t / ""))
+    EXPECT_EQ(e.path().filename().string().rfind(".welo-", 0), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Datei, SaveThroughALink,
+    ::testing::Values(VERWEISFALL{"absolute", {{"welo.ini", "/woanders/echt.ini"}}, "woanders/echt.ini"},
+                      VERWEISFALL{"relative", {{"welo.ini", "woanders/echt.ini"}}, "woanders/echt.ini"},
+                      VERWEISFALL{"chain",
+                                  {{"welo.ini", "zwischen.ini"}, {"zwischen.ini", "woanders/echt.ini"}},
+                                  "woanders/echt.ini"},
+                      VERWEISFALL{"dangling", {{"welo.ini", "woanders/neu.ini"}}, "woanders/neu.ini"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Datei, ALinkThatNeverEndsIsNotSaved) {
+  std::filesystem::create_symlink("b", t / "a");
+  std::filesystem::create_symlink("a", t / "b");
+  EXPECT_EQ(Sichern(Pfad("a"), "neu"), -1);
+  EXPECT_TRUE(std::filesystem::is_symlink(t / "a"));
+}
+
+// What killed saves leave is removed by the next save into the directory once
+// it is stale; a save in progress (a young file) and anything not of the
+// layer's own pattern stay.
+TEST_F(Datei, TheNextSaveRemovesStaleTemporaryFilesOnly) {
+  const std::vector<std::string> veraltet = {".welo-AbC123", ".welo-zzzzzz", ".welo-000000"};
+  const std::vector<std::string> bleibt = {".welo-abc", ".welo-AbC1234", "welo-AbC123", ".welo-AbC12!",
+                                           ".welo-AbC123.alt", ".Liste.WLS.AbC123"};
+  for (const std::string& name : veraltet) Datei_Schreiben(t / name, "rest");
+  for (const std::string& name : bleibt) Datei_Schreiben(t / name, "fremd");
+  std::filesystem::create_directory(t / ".welo-Ordner");
+  std::filesystem::create_symlink("Liste.WLS", t / ".welo-Link00");
+  abbruchtest::Altern(t / "");
+  Datei_Schreiben(t / ".welo-Jung00", "in Arbeit");
+  ASSERT_EQ(Sichern(Pfad("Liste.WLS"), "neu"), 1);
+  std::vector<std::string> erwartet = bleibt;
+  erwartet.insert(erwartet.end(), {".welo-Ordner", ".welo-Link00", ".welo-Jung00", "Liste.WLS"});
+  std::sort(erwartet.begin(), erwartet.end());
+  EXPECT_EQ(abbruchtest::Dateien(t / ""), erwartet);
+}
+
+// Twenty saves killed between creating and renaming their temporary files.
+TEST_F(Datei, KilledSavesLeaveNothingAfterTheNextSave) {
+  Datei_Schreiben(t / "Liste.WLS", "alt");
+  abbruchtest::SICHERUNGSFALL fall;
+  fall.Speichern = [&](int) { Sichern(Pfad("Liste.WLS"), "neu"); };
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(abbruchtest::Toeten_Bei(fall, 3));  // before the close
+  EXPECT_EQ(abbruchtest::Dateien(t / "").size(), 21u);
+  EXPECT_EQ(Datei_Inhalt(t / "Liste.WLS"), "alt");
+  abbruchtest::Altern(t / "");
+  ASSERT_EQ(Sichern(Pfad("Liste.WLS"), "neu"), 1);
   EXPECT_EQ(Dateien(), std::vector<std::string>{"Liste.WLS"});
 }
 

@@ -64,6 +64,20 @@ TEST_F(PcxDatei, DamagedFileShowsTheAlert) {
   EXPECT_EQ(PCX_Info(&pfad).Palette, 0);
 }
 
+// A header claiming 8192 x 8192 at 24 bits is refused before anything is
+// allocated for it.
+TEST_F(PcxDatei, AHugeHeaderIsAnUnknownVersion) {
+  PCX_BAU bau;
+  bau.Breite = 8192;
+  bau.Hoehe = 8192;
+  bau.Ebenen = 3;
+  Schreiben(PCX_Schreiben(bau, {}));
+  EXPECT_EQ(PCX_Load(&pfad, 1), nullptr);
+  EXPECT_EQ(Alert_Letzter_Typ(), 3);
+  EXPECT_STREQ(Alert_Letzter_Rohtext(), "PCX_Load: Unbekannte PCX-Version.");
+  EXPECT_EQ(PCX_Info(&pfad).Palette, 0);
+}
+
 TEST_F(PcxDatei, TruncatedFileGivesThePictureAndTheAlert) {
   PCX_BAU bau;
   bau.Breite = 3;

@@ -187,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FALSCHER_KOPF{"breite_negativ", [](PCX_BAU& b) { b.Breite = -5; }, PCX_VERSION},
                     FALSCHER_KOPF{"zu_breit", [](PCX_BAU& b) { b.Breite = 8193; }, PCX_VERSION},
                     FALSCHER_KOPF{"zu_hoch", [](PCX_BAU& b) { b.Hoehe = 60000; }, PCX_VERSION},
-                    FALSCHER_KOPF{"zeilenbytes_null", [](PCX_BAU& b) { b.Zeilenbytes = 0x10000; }, PCX_VERSION}),
+                    FALSCHER_KOPF{"zeilenbytes_null", [](PCX_BAU& b) { b.Zeilenbytes = 0x10000; }, PCX_VERSION},
+                    FALSCHER_KOPF{"riesig_24_bit",
+                                  [](PCX_BAU& b) { b.Breite = 8192; b.Hoehe = 8192; b.Ebenen = 3; }, PCX_VERSION},
+                    FALSCHER_KOPF{"ueber_der_flaeche", [](PCX_BAU& b) { b.Breite = 2049; b.Hoehe = 2048; }, PCX_VERSION},
+                    FALSCHER_KOPF{"schmal_und_lang", [](PCX_BAU& b) { b.Breite = 600; b.Hoehe = 8000; }, PCX_VERSION}),
     [](const testing::TestParamInfo<FALSCHER_KOPF>& i) { return std::string(i.param.name); });
 
 TEST(PcxLesen, WindowWithItsLeftEdgeRightOfItsRightEdgeIsRejected) {
@@ -200,6 +204,19 @@ TEST(PcxLesen, WindowWithItsLeftEdgeRightOfItsRightEdgeIsRejected) {
   BILD b = Lesen(datei, 1, &e);
   EXPECT_EQ(e, PCX_OK);
   EXPECT_EQ(b.get()[3], 1);
+}
+
+// The largest picture allowed is still read (here from a file that ends
+// early, so the alert is the truncated file's, not the refusal).
+TEST(PcxLesen, APictureOfTheLargestAreaIsRead) {
+  PCX_BAU bau;
+  bau.Bits = 1;
+  bau.Breite = 2048;
+  bau.Hoehe = 2048;
+  PCX_ERGEBNIS e = PCX_OK;
+  BILD b = Lesen(PCX_Schreiben(bau, std::vector<unsigned char>(256, 0)), 0, &e);
+  EXPECT_NE(b, nullptr);
+  EXPECT_EQ(e, PCX_FEHLERHAFT);
 }
 
 TEST(PcxLesen, ShorterThanTheHeaderIsNoPcxFile) {

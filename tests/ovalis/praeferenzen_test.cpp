@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ovalis/datei.h"
+#include "tests/ovalis/abbruchtest.h"
 #include "tests/ovalis/testverzeichnis.h"
 
 namespace {
@@ -183,6 +184,95 @@ TEST_F(Praeferenz, TheUsersFileIsFoundThroughXdgConfigHomeOrHome) {
   UMGEBUNG home("HOME", (t / "heim").c_str());
   ASSERT_NE(Preference_Put_Str(8, "C"), 0);
   EXPECT_EQ(Datei_Inhalt(t / "heim/.config/welo/welo.ini"), "[NXG Ovalis: WELO]\napp_var#8=C\n");
+}
+
+const std::string Gemischt =
+    "; gemischt\r\n"
+    "[Andere]\n"
+    "x=1\r\n"
+    "[NXG Ovalis: WELO]\r\n"
+    "app_var#1=Hanno\r\r\n"  // a stray CR: the value is unreadable
+    "app_var#2=Otto\n"
+    "app_var#3=alt\r\n"
+    "\n"
+    "[Letzte]\n"
+    "ende=ohne Zeilenende";
+
+struct ZEILENFALL {
+  const char* name;
+  std::string vorher;
+  short id;
+  const char* wert;
+  std::string nachher;
+};
+
+void PrintTo(const ZEILENFALL& f, std::ostream* os) { *os << f.name; }
+
+class LineEnds : public Praeferenz, public ::testing::WithParamInterface<ZEILENFALL> {};
+
+// A write changes the one line it is about (or adds it); every other line
+// keeps its bytes, its own line end included.
+TEST_P(LineEnds, AWriteKeepsEveryOtherLineByteForByte) {
+  const ZEILENFALL& f = GetParam();
+  Vorgeben(f.vorher);
+  ASSERT_NE(Preference_Put_Str(f.id, f.wert), 0);
+  EXPECT_EQ(Datei_Inhalt(Datei()), f.nachher);
+  EXPECT_EQ(Lesen(f.id), f.wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Praeferenz, LineEnds,
+    ::testing::Values(
+        ZEILENFALL{"replace", Gemischt, 3, "neu",
+                   "; gemischt\r\n[Andere]\nx=1\r\n[NXG Ovalis: WELO]\r\napp_var#1=Hanno\r\r\napp_var#2=Otto\n"
+                   "app_var#3=neu\r\n\n[Letzte]\nende=ohne Zeilenende"},
+        ZEILENFALL{"add_after_crlf", Gemischt, 9, "neu",
+                   "; gemischt\r\n[Andere]\nx=1\r\n[NXG Ovalis: WELO]\r\napp_var#1=Hanno\r\r\napp_var#2=Otto\n"
+                   "app_var#3=alt\r\napp_var#9=neu\r\n\n[Letzte]\nende=ohne Zeilenende"},
+        ZEILENFALL{"replace_unended_last", "[NXG Ovalis: WELO]\r\napp_var#1=alt", 1, "neu",
+                   "[NXG Ovalis: WELO]\r\napp_var#1=neu"},
+        ZEILENFALL{"add_after_unended_last", "[NXG Ovalis: WELO]\napp_var#1=alt", 2, "neu",
+                   "[NXG Ovalis: WELO]\napp_var#1=alt\napp_var#2=neu\n"},
+        ZEILENFALL{"add_after_cut_crlf", "[NXG Ovalis: WELO]\r\napp_var#1=alt\r", 2, "neu",
+                   "[NXG Ovalis: WELO]\r\napp_var#1=alt\r\napp_var#2=neu\r\n"},
+        ZEILENFALL{"new_section_in_the_first_lines_style", "[Andere]\r\nx=1\ny=2", 4, "neu",
+                   "[Andere]\r\nx=1\ny=2\r\n\r\n[NXG Ovalis: WELO]\r\napp_var#4=neu\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An unrelated write does not repair a value that a stray CR made unreadable.
+TEST_F(Praeferenz, AStrayCarriageReturnStaysWhereItWas) {
+  Vorgeben("[NXG Ovalis: WELO]\napp_var#1=Hanno\r\r\napp_var#2=Otto\n");
+  EXPECT_EQ(Lesen(1), "");
+  EXPECT_EQ(Lesen(2), "Otto");
+  ASSERT_NE(Preference_Put_Str(2, "Karl"), 0);
+  EXPECT_EQ(Lesen(1), "");
+  EXPECT_EQ(Datei_Inhalt(Datei()), "[NXG Ovalis: WELO]\napp_var#1=Hanno\r\r\napp_var#2=Karl\n");
+}
+
+TEST_F(Praeferenz, ALinkedSettingsFileStaysALink) {
+  std::filesystem::create_directories(t / "config/welo");
+  std::filesystem::create_directories(t / "dotfiles");
+  Datei_Schreiben(t / "dotfiles/welo.ini", "[NXG Ovalis: WELO]\napp_var#1=alt\n");
+  std::filesystem::create_symlink("../../dotfiles/welo.ini", Datei());
+  ASSERT_NE(Preference_Put_Str(1, "neu"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(Datei()));
+  EXPECT_EQ(Datei_Inhalt(t / "dotfiles/welo.ini"), "[NXG Ovalis: WELO]\napp_var#1=neu\n");
+  EXPECT_EQ(Lesen(1), "neu");
+}
+
+// Killed at each of its steps and at 150 random moments, a write leaves the
+// whole old or the whole new file.
+TEST(PraeferenzSicherung, AKilledWriteLeavesTheOldOrTheNewFile) {
+  TESTVERZEICHNIS t(abbruchtest::Schneller_Ort());
+  const std::string datei = t / "welo.ini";
+  Datei_Schreiben(datei, Gemischt);
+  Preference_Set_Datei(datei.c_str());
+  abbruchtest::SICHERUNGSFALL fall;
+  fall.Verzeichnis = t / "";
+  fall.Speichern = [](int fassung) { Preference_Put_Str(3, fassung ? "Neu" : "Alt"); };
+  fall.Zustand = [&] { return Datei_Inhalt(datei); };
+  abbruchtest::Pruefen(fall);
+  Preference_Set_Datei(nullptr);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 
 class TESTVERZEICHNIS {
  public:
-  TESTVERZEICHNIS() {
-    std::string muster = (std::filesystem::temp_directory_path() / "welo-test-XXXXXX").string();
+  // In the system's temporary directory, or below `ort`.
+  explicit TESTVERZEICHNIS(const std::string& ort = std::filesystem::temp_directory_path().string()) {
+    std::string muster = ort + "/welo-test-XXXXXX";
     pfad_ = mkdtemp(muster.data());
   }
   ~TESTVERZEICHNIS() { std::filesystem::remove_all(pfad_); }

@@ -3,6 +3,9 @@
 
 #include <iosfwd>
 
+// krt read FILE.KRT | krt write OUT.KRT [FILE|-]: a deal file printed as the
+// record's deal, or written from the deal of a record; 0 done, 1 refused, 2 unreadable.
+int Befehl_Krt(int argc, char** argv, std::istream& eingabe, std::ostream& aus, std::ostream& fehler);
 // replay FILE: replays every record of FILE ("-" standard input) and prints
 // one JSON object per record; 0 all replayed, 1 any rejected, 2 unreadable.
 int Befehl_Replay(int argc, char** argv, std::istream& eingabe, std::ostream& aus, std::ostream& fehler);
