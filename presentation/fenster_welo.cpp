@@ -230,6 +230,7 @@ void FENSTER_WELO::Clsmitte() {
 void FENSTER_WELO::Drsk_Anzeigen(POSITION p) {
   const WELO* welo = Tisch()->Spielkarten()->Der_Welo();
   const short y = static_cast<short>(Blatt_Y / Massstab - 12);
+  Tischschrift();
   if (Ist_Karte(welo->Karte[0]) && Ist_Karte(welo->Karte[1])) Draw_Button(Knopf_X, y, Text_Button_Druecken());
   else Draw_Buttongray(Knopf_X, y, Text_Button_Druecken());
   Graph_Show_Welo(welo->Karte[0], welo->Karte[1]);
@@ -239,6 +240,7 @@ void FENSTER_WELO::Drsk_Anzeigen(POSITION p) {
 void FENSTER_WELO::Draw_LStichUndButton() {
   for (short p = 0; p < 3; ++p)
     if (Ist_Karte(LetzterStich[p])) Graph_Play_Karte(static_cast<POSITION>(p), LetzterStich[p]);
+  Tischschrift();
   Draw_Button(Knopf_X, static_cast<short>(Blatt_Y / Massstab - 12), Text_Button_Weiter());
 }
 
@@ -422,6 +424,7 @@ void FENSTER_WELO::Graph_Kartenwertung(const KARTENWERTUNG& wertung) {
   const short n = wertung.Karten;
   char balken[64];
   std::snprintf(balken, sizeof balken, "%*s", std::max(1, 3 * (n + 1) - 1), " ");
+  Tischschrift();
   Draw_Button(4, 168, balken);
   Text_Alignment(1, 0);
   for (short i = 0; i < n; ++i) {

@@ -112,6 +112,8 @@ class FENSTER_WELO : public FENSTER {
   TISCH_ANWENDUNG* Anwendung = nullptr;
 
  private:
+  // Where the mouse button went down (units): the bidding button it pressed.
+  short Druck_X = 0, Druck_Y = 0;
   // Helpers of the two halves (drawing; input, bubbles and animations).
   short Px(int einheiten) const { return static_cast<short>(einheiten * Massstab); }
   void Tisch_Zeichnen(ABLAUFSTATUS status);

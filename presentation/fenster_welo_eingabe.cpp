@@ -73,6 +73,8 @@ short FENSTER_WELO::Hand_Index(short x, short n) const {
 }
 
 void FENSTER_WELO::Maus_Behandeln(short x, short y) {
+  Druck_X = x;
+  Druck_Y = y;
   if (x > 120 && x < 200 && y > 0 && y < 40) {
     Dialog(3, Hndl_Fextras_Dial, Handle());
     return;
@@ -197,8 +199,7 @@ int FENSTER_WELO::Activate_Reizbutton(short taste) {
       Reiz.Reiz_Fokus = 0;
       Reizknoepfe_Malen(0, 0);
     }
-    short x = 0, y = 0;
-    Zeiger(&x, &y);
+    short x = Druck_X, y = Druck_Y;
     const short zuerst = Ueber_Bieten(x, y) ? 1 : Ueber_Passen(x, y) ? 2 : 0;
     if (zuerst != 0) {
       const auto ueber = [&](short xx, short yy) { return zuerst == 1 ? Ueber_Bieten(xx, yy) : Ueber_Passen(xx, yy); };
@@ -350,7 +351,9 @@ short FENSTER_WELO::Do_FreeMovecard(short i, const EINBLATT* hand, short dx, sho
   x = static_cast<short>(x / Massstab);
   y = static_cast<short>(y / Massstab);
   if (y < zeile - 30) return -1;
-  const short m = static_cast<short>(std::max(0, std::min((x - 4) / 24 + 1, static_cast<int>(n))));
+  // (x - 4) / 24 + 1 rounded down, so that a card dropped at the left edge becomes the first.
+  const int unter = (x + 20) / 24;
+  const short m = static_cast<short>(std::max(0, std::min(unter, static_cast<int>(n))));
   return m < i ? static_cast<short>(m + 1) : m;
 }
 
