@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,39 @@ class TEST_ANWENDUNG : public TISCH_ANWENDUNG {
   std::vector<short> Befehle;
   long Beenden_Aufrufe = 0;
   std::vector<ANSICHT> Neu;
+};
+
+// The table window with a record of its bubbles and animations.
+class TEST_FENSTER : public FENSTER_WELO {
+ public:
+  struct BLASE {
+    std::string Text;
+    int Mitte;
+    POSITION Sprecher;
+  };
+  void Kommentar(const char* text, int mitte, POSITION sprecher) override {
+    Blasen.push_back({text != nullptr ? text : "", mitte, sprecher});
+    FENSTER_WELO::Kommentar(text, mitte, sprecher);
+    if (Bei_Kommentar) Bei_Kommentar(Blasen.back().Text);
+  }
+  void Anim_Rotname() override {
+    ++Rotname;
+    FENSTER_WELO::Anim_Rotname();
+  }
+  void Anim_Stapel_Slide(int aktiv, short hoehe) override {
+    Slides.push_back(aktiv);
+    FENSTER_WELO::Anim_Stapel_Slide(aktiv, hoehe);
+  }
+  void Anim_Zusammenschieben(const STICH* stich, POSITION ausspieler, KARTE sieger) override {
+    ++Zusammenschieben;
+    FENSTER_WELO::Anim_Zusammenschieben(stich, ausspieler, sieger);
+  }
+
+  std::vector<BLASE> Blasen;
+  std::function<void(const std::string&)> Bei_Kommentar;
+  long Rotname = 0;
+  long Zusammenschieben = 0;
+  std::vector<int> Slides;
 };
 
 inline long Palettenfarbe(short index) {
@@ -182,7 +216,7 @@ class TISCH_TEST : public BILDER_TEST {
   void Stich_Ablegen() { tisch->Ablauf_Stich(); }
 
   TEST_ANWENDUNG anwendung;
-  FENSTER_WELO fenster;
+  TEST_FENSTER fenster;
   OBERFLAECHE_FENSTER oberflaeche{&fenster, &anwendung};
   WELOTISCH* tisch = nullptr;
 };
