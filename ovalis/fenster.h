@@ -97,6 +97,16 @@ struct BESCHLEUNIGER {
 void Fenster_Set_Beschleuniger(short fenster, const BESCHLEUNIGER* tabelle);
 void Fenster_Set_Befehl_Pruefung(int (*aktiv)(short fenster, long befehl));
 
+// A window whose picture the layer scales to the window: the user may
+// enlarge and maximise it, while the game keeps drawing its drawing area at
+// the size it gave and receives every mouse position in those pixels. The
+// menu, info and status bars keep their size. Switched on, the window gets
+// the largest whole multiple of its drawing area that fits the screen.
+void Fenster_Set_Skalierbar(short fenster, int an);
+// The colour around the scaled picture (black until set), per mille as
+// Fill_Color_RGB takes it.
+void Fenster_Set_Randfarbe(short fenster, short rot, short gruen, short blau);
+
 // Heights of the bars (the system font's character height + 3).
 short Fenster_Info_Hoehe();
 short Fenster_Status_Hoehe();

@@ -11,6 +11,12 @@ void Ovalis_Sende_Maus_Druck(short fenster, short x, short y, short knoepfe);
 void Ovalis_Sende_Maus_Doppel(short fenster, short x, short y, short knoepfe);
 void Ovalis_Sende_Maus_Los(short fenster, short x, short y, short knoepfe);
 void Ovalis_Sende_Maus_Bewegt(short fenster, short x, short y, short knoepfe);
+// Mouse at a point of the window as the toolkit reports the pointer: x and y
+// in the window's logical pixels from the top left of its client area below
+// the menu bar. The layer maps the point to the picture as it maps the
+// toolkit's, through the scale of a scaled window.
+enum OVALIS_MAUS { OVALIS_DRUCK, OVALIS_DOPPEL, OVALIS_LOS, OVALIS_BEWEGT };
+void Ovalis_Sende_Maus_Fenster(short fenster, OVALIS_MAUS art, double x, double y, short knoepfe);
 // A typed character (Unicode code point) or a key of the key-code table
 // (TASTE_HOCH ...; zeichen 0), with the modifiers held (TASTE_SHIFT ...).
 void Ovalis_Sende_Zeichen(short fenster, unsigned long zeichen, short umschalter);

@@ -1,5 +1,5 @@
 // Demonstration of the layer: one window drawn with lines, boxes, frames,
-// texts, buttons and two loaded PCX pictures.
+// texts, buttons and two loaded PCX pictures, scaled to its window.
 //   welo-ovalis-demo                        shows the window until it is closed
 //   welo-ovalis-demo --bildschirmfoto X.png  writes the window as PNG and ends
 #include "ovalis/anwendung.h"
@@ -154,6 +154,11 @@ class DEMO : public PC_APPLICATION {
                                     "Zeichnen, Texte und Bilder", -1, -1, &grenzen, Nachricht, Zeichnen, status);
     verlauf = Bild_Laden(Verlauf_Pcx(), 1);
     schach = Bild_Laden(Schach_Pcx(), 0);
+    // The window may be enlarged; the margin has the table's green.
+    RGB gruen;
+    Get_Palette(2, &gruen);
+    Fenster_Set_Skalierbar(fenster, 1);
+    Fenster_Set_Randfarbe(fenster, gruen.Rot, gruen.Gruen, gruen.Blau);
     short x = 40, y = 60;
     Fenster_Set(fenster, &x, &y, nullptr, nullptr);
     Fenster_Auf(fenster);

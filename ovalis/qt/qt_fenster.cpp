@@ -4,7 +4,9 @@
 #include "ovalis/anwendung.h"
 #include "ovalis/fehler.h"
 #include "ovalis/menue.h"
+#include "ovalis/palette.h"
 #include "ovalis/ressourcen.h"
+#include "ovalis/skalierung.h"
 #include "ovalis/tasten.h"
 #include "ovalis/qt/qt_intern.h"
 
@@ -12,10 +14,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
 
+#include <cmath>
 #include <cstring>
 
 FENSTER_SLOT WindowInfo[FENSTER_ANZAHL];
@@ -47,10 +51,44 @@ int Slider_Dicke() { return QApplication::style()->pixelMetric(QStyle::PM_Scroll
 int Slider_V_B(const FENSTER_SLOT& s) { return (s.Style & FS_SLIDER_V) ? Slider_Dicke() : 0; }
 int Slider_H_H(const FENSTER_SLOT& s) { return (s.Style & FS_SLIDER_H) ? Slider_Dicke() : 0; }
 
-QRect Client_Soll(const FENSTER_SLOT& s) {
-  return QRect(s.X, s.Y - Info_H(s) - s.Menu_Hoehe, s.B + Slider_V_B(s),
-               s.H + s.Menu_Hoehe + Info_H(s) + Status_H(s) + Slider_H_H(s));
+// The view between the bars: the drawing area itself, or what a scaled
+// picture is to fill.
+QSize Ansicht_Soll(const FENSTER_SLOT& s) {
+  return s.Skalierbar ? QSize(s.Ansicht_B, s.Ansicht_H) : QSize(s.B, s.H);
 }
+
+QRect Client_Soll(const FENSTER_SLOT& s) {
+  const QSize a = Ansicht_Soll(s);
+  return QRect(s.X, s.Y - Info_H(s) - s.Menu_Hoehe, a.width() + Slider_V_B(s),
+               a.height() + s.Menu_Hoehe + Info_H(s) + Status_H(s) + Slider_H_H(s));
+}
+
+// The view as the widget has it now (maximised, or sized by the user).
+QSize Ansicht_Ist(const FENSTER_SLOT& s) {
+  const QSize w = s.Widget->size();
+  return QSize(w.width() - Slider_V_B(s), w.height() - s.Menu_Hoehe - Info_H(s) - Status_H(s) - Slider_H_H(s));
+}
+
+double Dpr(const FENSTER_SLOT& s) { return s.Widget->devicePixelRatioF(); }
+
+// The view in the widget's device pixels, its edges on whole device pixels
+// also where the screen's scale is not whole.
+QRect Ansicht_Geraet(const FENSTER_SLOT& s) {
+  const double dpr = Dpr(s);
+  const QSize a = Ansicht_Ist(s);
+  const int oben = s.Menu_Hoehe + Info_H(s);
+  const int y0 = static_cast<int>(std::lround(oben * dpr));
+  const int y1 = static_cast<int>(std::lround((oben + a.height()) * dpr));
+  return QRect(0, y0, static_cast<int>(std::lround(a.width() * dpr)), y1 - y0);
+}
+
+// Where the drawing area lands in the view, in device pixels.
+SKALIERUNG Skalierung_Von(const FENSTER_SLOT& s) {
+  const QRect v = Ansicht_Geraet(s);
+  return Skalierung_Berechnen(v.width(), v.height(), s.B, s.H, static_cast<int>(std::ceil(Dpr(s))));
+}
+
+bool Gross(const QWidget* w) { return (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
 
 void Rahmen_Berechnen(FENSTER_SLOT& s) {
   s.Rahmen_B = static_cast<short>(Slider_V_B(s));
@@ -88,7 +126,11 @@ void Groessenregeln(FENSTER_SLOT& s) {
   OVALIS_WIDGET* w = s.Widget;
   const int extra_b = Slider_V_B(s);
   const int extra_h = s.Menu_Hoehe + Info_H(s) + Status_H(s) + Slider_H_H(s);
-  if (s.Style & FS_GROESSE) {
+  if (s.Skalierbar) {
+    // Down to half the picture; up to whatever the screen allows.
+    w->setMinimumSize((s.B + 1) / 2 + extra_b, (s.H + 1) / 2 + extra_h);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else if (s.Style & FS_GROESSE) {
     w->setMinimumSize(s.Min_B + extra_b, s.Min_H + extra_h);
     w->setMaximumSize(s.Max_B + extra_b, s.Max_H + extra_h);
   } else {
@@ -101,10 +143,11 @@ void Platzieren(short fenster) {
   FENSTER_SLOT& s = WindowInfo[fenster];
   const QRect soll = Client_Soll(s);
   OVALIS_WIDGET* w = s.Widget;
-  if (w->geometry() != soll) {
+  // A maximised window keeps the place its platform gave it.
+  if (w->geometry() != soll && !Gross(w)) {
     s.Programm_Bewegt = 1;
     Groessenregeln(s);
-    if (!(s.Style & FS_GROESSE)) w->setFixedSize(soll.size());
+    if (!(s.Style & FS_GROESSE) && !s.Skalierbar) w->setFixedSize(soll.size());
     w->setGeometry(soll);
     s.Programm_Bewegt = 0;
   }
@@ -123,8 +166,8 @@ bool Bars_Zeichnen(short fenster) {
   s.Bars_Ausstehend = 0;
   Bild_Anpassen(s);
   QPainter p(&s.Widget->Bild);
-  if (s.Hat_Info) sysInfo_Zeichnen(fenster, p);
-  if (s.Hat_Status) sysStatus_Zeichnen(fenster, p);
+  if (s.Hat_Info) sysInfo_Zeichnen(fenster, p, s.B);
+  if (s.Hat_Status) sysStatus_Zeichnen(fenster, p, Info_H(s) + s.H, s.B);
   return true;
 }
 
@@ -398,6 +441,110 @@ void Fenster_Set_Beschleuniger(short fenster, const BESCHLEUNIGER* tabelle) {
 
 void Fenster_Set_Befehl_Pruefung(int (*aktiv)(short, long)) { befehl_aktiv = aktiv; }
 
+// ---- scaled windows ----
+
+namespace {
+// The frame the platform will put around the window; known only once it is
+// shown, so estimated from the style before.
+QSize Rahmen_Schaetzung(const FENSTER_SLOT& s) {
+  const QWidget* w = s.Widget;
+  if (w->isVisible()) return w->frameGeometry().size() - w->geometry().size();
+  if (Flags_Aus(s.Style) & Qt::FramelessWindowHint) return QSize(2, 2);
+  const QStyle* stil = QApplication::style();
+  const int rand = stil->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  return QSize(2 * rand, stil->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * rand);
+}
+
+// The largest whole multiple of the drawing area that fits the screen's free
+// area with frame, menu and bars; the window moved back onto that area.
+void Ansicht_Vorgabe(FENSTER_SLOT& s) {
+  s.Ansicht_B = s.B;
+  s.Ansicht_H = s.H;
+  const QScreen* schirm = s.Widget->screen() != nullptr ? s.Widget->screen() : QGuiApplication::primaryScreen();
+  if (schirm == nullptr) return;
+  const QRect frei = schirm->availableGeometry();
+  const QSize rahmen = Rahmen_Schaetzung(s);
+  const int extra_b = rahmen.width() + Slider_V_B(s);
+  const int extra_h = rahmen.height() + s.Menu_Hoehe + Info_H(s) + Status_H(s) + Slider_H_H(s);
+  const SKALIERUNG_VORGABE v =
+      Skalierung_Vorgabe(frei.width(), frei.height(), extra_b, extra_h, schirm->devicePixelRatio(), s.B, s.H);
+  s.Ansicht_B = static_cast<short>(v.Ansicht_B);
+  s.Ansicht_H = static_cast<short>(v.Ansicht_H);
+  const int oben = Info_H(s) + s.Menu_Hoehe;
+  const int rechts = frei.x() + frei.width() - (v.Ansicht_B + extra_b);
+  const int unten = frei.y() + frei.height() - (v.Ansicht_H + extra_h);
+  if (s.X > rechts) s.X = static_cast<short>(std::max(frei.x(), rechts));
+  if (s.Y - oben > unten) s.Y = static_cast<short>(std::max(frei.y(), unten) + oben);
+}
+
+// A scaled window with a title bar gets the maximise box.
+void Flags_Anpassen(FENSTER_SLOT& s) {
+  OVALIS_WIDGET* w = s.Widget;
+  Qt::WindowFlags soll = Flags_Aus(s.Style);
+  if (s.Skalierbar && (soll & Qt::WindowTitleHint)) soll |= Qt::WindowMaximizeButtonHint;
+  if (w->windowFlags() == soll) return;
+  const bool sichtbar = w->isVisible();
+  QWindow* eltern = w->windowHandle() != nullptr ? w->windowHandle()->transientParent() : nullptr;
+  s.Programm_Bewegt = 1;
+  w->setWindowFlags(soll);
+  if (eltern != nullptr) {
+    w->winId();
+    w->windowHandle()->setTransientParent(eltern);
+  }
+  if (sichtbar) w->show();
+  s.Programm_Bewegt = 0;
+}
+}  // namespace
+
+void Fenster_Set_Skalierbar(short fenster, int an) {
+  if (!sysSlot_Gueltig(fenster)) return;
+  FENSTER_SLOT& s = WindowInfo[fenster];
+  OVALIS_WIDGET* w = s.Widget;
+  if (!an && Gross(w)) w->setWindowState(w->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  s.Skalierbar = an ? 1 : 0;
+  if (an) Ansicht_Vorgabe(s);
+  Flags_Anpassen(s);
+  s.Programm_Bewegt = 1;
+  Groessenregeln(s);
+  s.Programm_Bewegt = 0;
+  Platzieren(fenster);
+  sysFenster_Anzeigen(fenster);
+}
+
+void Fenster_Set_Randfarbe(short fenster, short rot, short gruen, short blau) {
+  if (!sysSlot_Gueltig(fenster)) return;
+  WindowInfo[fenster].Randfarbe =
+      qRgb(sysPromille_zu_Byte(rot), sysPromille_zu_Byte(gruen), sysPromille_zu_Byte(blau));
+  sysFenster_Anzeigen(fenster);
+}
+
+void sysFenster_Punkt(short fenster, QPointF punkt, ROHEREIGNIS* e) {
+  const FENSTER_SLOT& s = WindowInfo[fenster];
+  e->Rand = 0;
+  e->X = static_cast<int>(punkt.x());
+  e->Y = static_cast<int>(punkt.y());
+  if (!s.Skalierbar) return;
+  const int info = Info_H(s);
+  const QSize a = Ansicht_Ist(s);
+  const int status_oben = info + a.height();
+  const bool in_breite = punkt.x() >= 0 && punkt.x() < a.width();
+  if (in_breite && punkt.y() >= 0 && punkt.y() < info) return;
+  if (in_breite && s.Hat_Status && punkt.y() >= status_oben && punkt.y() < status_oben + wnd_status_size) {
+    e->Y = info + s.H + static_cast<int>(punkt.y() - status_oben);
+    return;
+  }
+  // Everywhere else, outside the window too while the mouse is captured,
+  // the drawing area's pixels continue into the margin.
+  const double dpr = Dpr(s);
+  const QRect v = Ansicht_Geraet(s);
+  const SKALIERUNG k = Skalierung_Von(s);
+  const int px = Skalierung_Bildpunkt(punkt.x() * dpr - v.x(), k.X, k.B, s.B);
+  const int py = Skalierung_Bildpunkt((punkt.y() + s.Menu_Hoehe) * dpr - v.y(), k.Y, k.H, s.H);
+  e->Rand = px < 0 || py < 0 || px >= s.B || py >= s.H;
+  e->X = px;
+  e->Y = info + py;
+}
+
 void sysFenster_Menu_Hoehe(short fenster, short hoehe) {
   if (!sysSlot_Gueltig(fenster)) return;
   FENSTER_SLOT& s = WindowInfo[fenster];
@@ -474,7 +621,11 @@ static ROHEREIGNIS Roh(ROH_ART art, short slot) {
 
 void OVALIS_WIDGET::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, WindowInfo[Slot].Menu_Hoehe, Bild);
+  if (WindowInfo[Slot].Skalierbar) {
+    Skaliert_Malen(p);
+  } else {
+    p.drawImage(0, WindowInfo[Slot].Menu_Hoehe, Bild);
+  }
   if (Eigener_Paint) {
     Eigener_Paint = false;
     return;
@@ -482,10 +633,46 @@ void OVALIS_WIDGET::paintEvent(QPaintEvent*) {
   if (!sysEreignis_Wartet(R_PAINT, Slot)) sysEreignis_Anfuegen(Roh(R_PAINT, Slot));
 }
 
+// Whole factors repeat each pixel. Other sizes repeat each pixel by the
+// whole part first and smooth only the rest (between once and twice: down
+// from twice), so an edge blurs by about a screen pixel and the picture stays
+// as crisp as the size allows; smoothing up is the cheaper way at large sizes.
+static QImage Skaliert(const QImage& teil, const SKALIERUNG& k) {
+  if (k.Faktor > 0) return teil.scaled(k.B, k.H, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const int ganz = k.B / teil.width() == 1 ? 2 : k.B / teil.width();
+  const QImage basis =
+      ganz >= 2 ? teil.scaled(teil.width() * ganz, teil.height() * ganz, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                : teil;
+  return basis.scaled(k.B, k.H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The bars at the window's width, the margin in the window's colour, and the
+// drawing area scaled into the view, placed on whole device pixels.
+void OVALIS_WIDGET::Skaliert_Malen(QPainter& p) {
+  const FENSTER_SLOT& s = WindowInfo[Slot];
+  const int info = Info_H(s);
+  const QSize a = Ansicht_Ist(s);
+  p.save();
+  p.translate(0, s.Menu_Hoehe);
+  if (s.Hat_Info) sysInfo_Zeichnen(Slot, p, a.width());
+  if (s.Hat_Status) sysStatus_Zeichnen(Slot, p, info + a.height(), a.width());
+  p.setClipping(false);
+  p.fillRect(QRect(0, info, a.width(), a.height()), QColor::fromRgb(s.Randfarbe));
+  p.restore();
+  if (s.B <= 0 || s.H <= 0 || Bild.width() < s.B || Bild.height() < info + s.H) return;
+  const SKALIERUNG k = Skalierung_Von(s);
+  if (k.B <= 0 || k.H <= 0) return;
+  const QImage teil(Bild.constScanLine(info), s.B, s.H, Bild.bytesPerLine(), Bild.format());
+  QImage bild = Skaliert(teil, k);
+  const double dpr = Dpr(s);
+  bild.setDevicePixelRatio(dpr);
+  const QRect v = Ansicht_Geraet(s);
+  p.drawImage(QPointF((v.x() + k.X) / dpr, (v.y() + k.Y) / dpr), bild);
+}
+
 void OVALIS_WIDGET::Maus(ROH_ART art, QMouseEvent* e) {
   ROHEREIGNIS r = Roh(art, Slot);
-  r.X = static_cast<int>(e->position().x());
-  r.Y = static_cast<int>(e->position().y()) - WindowInfo[Slot].Menu_Hoehe;
+  sysFenster_Punkt(Slot, e->position() - QPointF(0, WindowInfo[Slot].Menu_Hoehe), &r);
   r.Bx = static_cast<int>(e->globalPosition().x());
   r.By = static_cast<int>(e->globalPosition().y());
   const Qt::MouseButtons k = e->buttons();
@@ -577,7 +764,8 @@ void OVALIS_WIDGET::closeEvent(QCloseEvent* e) {
 void OVALIS_WIDGET::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange) {
     sysEreignis_Anfuegen(Roh(isActiveWindow() ? R_AKTIV : R_INAKTIV, Slot));
-  } else if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+  } else if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
+             !WindowInfo[Slot].Skalierbar) {
     sysEreignis_Anfuegen(Roh(R_MAXIMIERT, Slot));
   }
   QWidget::changeEvent(e);
@@ -585,7 +773,18 @@ void OVALIS_WIDGET::changeEvent(QEvent* e) {
 
 void OVALIS_WIDGET::resizeEvent(QResizeEvent*) {
   Sliders_Platzieren();
-  const FENSTER_SLOT& s = WindowInfo[Slot];
+  FENSTER_SLOT& s = WindowInfo[Slot];
+  if (s.Skalierbar) {
+    // Only the scale changes: the game's drawing area stays as it is.
+    if (!s.Programm_Bewegt) {
+      const QSize a = Ansicht_Ist(s);
+      s.Ansicht_B = static_cast<short>(a.width());
+      s.Ansicht_H = static_cast<short>(a.height());
+    }
+    Aussen_Berechnen(s);
+    sysFenster_Anzeigen(Slot);
+    return;
+  }
   if (s.Programm_Bewegt || size() == Client_Soll(s).size()) return;
   ROHEREIGNIS r = Roh(R_GROESSE, Slot);
   r.Breite = width();
@@ -721,7 +920,9 @@ void Knopf_Zeichnen(bool gedrueckt) {
   sysFenster_Anzeigen(knopf.Fenster);
 }
 
-bool Im_Knopf(int x, int y) { return x >= knopf.Links && x < knopf.Rechts && y >= knopf.Oben && y < knopf.Unten; }
+bool Im_Knopf(const ROHEREIGNIS& e) {
+  return !e.Rand && e.X >= knopf.Links && e.X < knopf.Rechts && e.Y >= knopf.Oben && e.Y < knopf.Unten;
+}
 
 void Senden(const FENSTER_SLOT& s, short* msg) {
   if (msg[0] != MSG_KEINE && s.Nachricht != nullptr) s.Nachricht(msg);
@@ -737,7 +938,7 @@ void Maus_Druck(short fenster, const ROHEREIGNIS& e, short* msg) {
   sysMaus_Ereignis(e);
   const int x = e.X;
   const int y = e.Y - Info_H(s);
-  if (y < 0) return;
+  if (y < 0 || e.Rand) return;
   if (s.Hat_Status && y >= s.H) {
     if (doppel) return;
     const ELEMENT_ORT ort = Element_Unter(s, x);
@@ -759,7 +960,7 @@ void Maus_Los(short fenster, const ROHEREIGNIS& e, short* msg) {
   FENSTER_SLOT& s = WindowInfo[fenster];
   sysMaus_Ereignis(e);
   if (!knopf.Aktiv || knopf.Fenster != fenster) return;
-  if (Im_Knopf(e.X, e.Y)) {
+  if (Im_Knopf(e)) {
     const ELEMENT_ORT ort = Element_Unter(s, e.X);
     if (ort.Index >= 0) {
       msg[0] = MSG_STATUSKNOPF;
@@ -773,7 +974,7 @@ void Maus_Los(short fenster, const ROHEREIGNIS& e, short* msg) {
 
 void Maus_Bewegt(short fenster, const ROHEREIGNIS& e) {
   sysMaus_Ereignis(e);
-  if (knopf.Aktiv && knopf.Fenster == fenster) Knopf_Zeichnen(Im_Knopf(e.X, e.Y));
+  if (knopf.Aktiv && knopf.Fenster == fenster) Knopf_Zeichnen(Im_Knopf(e));
 }
 
 // The low byte of a key message, 0 when the key sends nothing.
@@ -825,7 +1026,7 @@ void Groesse(short fenster, const ROHEREIGNIS& e, short* msg) {
 void Bewegt(short fenster, const ROHEREIGNIS& e, short* msg) {
   FENSTER_SLOT& s = WindowInfo[fenster];
   if (s.Programm_Bewegt) return;
-  if (!(s.Style & (FS_BEWEGEN | FS_GROESSE))) {
+  if (!(s.Style & (FS_BEWEGEN | FS_GROESSE)) && !s.Skalierbar) {
     // Put back once; a platform that insists on the same place keeps it,
     // so that the two never move the window to and fro.
     if (e.X != s.Verweigert_X || e.Y != s.Verweigert_Y) {
@@ -846,7 +1047,7 @@ void Bewegt(short fenster, const ROHEREIGNIS& e, short* msg) {
   s.X = static_cast<short>(e.X);
   s.Y = static_cast<short>(e.Y + Info_H(s) + s.Menu_Hoehe);
   Aussen_Berechnen(s);
-  msg[0] = MSG_BEWEGT;
+  if (s.Style & (FS_BEWEGEN | FS_GROESSE)) msg[0] = MSG_BEWEGT;
 }
 
 void Maximiert(short fenster, short* msg) {
@@ -885,9 +1086,11 @@ void Paint(short fenster) {
   FENSTER_SLOT& s = WindowInfo[fenster];
   const SYSCON gesichert = sysCON;
   sysCON.Extern = 1;
-  const QSize client = s.Widget->size();
-  s.B = static_cast<short>(client.width() - Slider_V_B(s));
-  s.H = static_cast<short>(client.height() - s.Menu_Hoehe - Info_H(s) - Status_H(s) - Slider_H_H(s));
+  if (!s.Skalierbar) {
+    const QSize client = s.Widget->size();
+    s.B = static_cast<short>(client.width() - Slider_V_B(s));
+    s.H = static_cast<short>(client.height() - s.Menu_Hoehe - Info_H(s) - Status_H(s) - Slider_H_H(s));
+  }
   Bars_Zeichnen(fenster);
   Dispatch_Redraw(fenster, 0, 0, -1, -1);
   sysCON = gesichert;
@@ -1003,9 +1206,9 @@ static void Kante(QPainter& p, QColor farbe, int x1, int y1, int x2, int y2) {
   p.drawLine(x1, y1, x2, y2);
 }
 
-void sysInfo_Zeichnen(short fenster, QPainter& p) {
+void sysInfo_Zeichnen(short fenster, QPainter& p, int breite) {
   const FENSTER_SLOT& s = WindowInfo[fenster];
-  const int w = s.B;
+  const int w = breite;
   const int h = wnd_info_size;
   p.setClipping(false);
   p.fillRect(0, 0, w, h, QColor(192, 192, 192));
@@ -1047,13 +1250,12 @@ void sysStatusknopf_Zeichnen(QPainter& p, int links, int rechts, int oben, int u
              QString::fromStdString(sysText_Anzeige(text)));
 }
 
-void sysStatus_Zeichnen(short fenster, QPainter& p) {
+void sysStatus_Zeichnen(short fenster, QPainter& p, int oben, int breite) {
   const FENSTER_SLOT& s = WindowInfo[fenster];
-  const int oben = Info_H(s) + s.H;
   const int unten = oben + wnd_status_size;
   const QColor hell(192, 192, 192);
   p.setClipping(false);
-  p.fillRect(0, oben, s.B, wnd_status_size, hell);
+  p.fillRect(0, oben, breite, wnd_status_size, hell);
   int links = 0;
   for (int i = 0; s.Status != nullptr && s.Status[i].Breite > 0; ++i) {
     const STATUSELEM& el = s.Status[i];
@@ -1083,5 +1285,5 @@ void sysStatus_Zeichnen(short fenster, QPainter& p) {
     Kante(p, Qt::black, rechts - 1, oben, rechts - 1, unten - 1);
     links = rechts;
   }
-  Kante(p, Qt::black, 0, oben, s.B - 1, oben);
+  Kante(p, Qt::black, 0, oben, breite - 1, oben);
 }

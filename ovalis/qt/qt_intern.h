@@ -50,6 +50,7 @@ struct ROHEREIGNIS {
   int Alt;
   long Wert;            // menu command, slider action, timer serial
   int Breite, Hoehe;
+  int Rand;             // the mouse is in the margin around a scaled picture
 };
 
 class OVALIS_WIDGET : public QWidget {
@@ -78,6 +79,7 @@ class OVALIS_WIDGET : public QWidget {
 
  private:
   void Maus(ROH_ART art, QMouseEvent* e);
+  void Skaliert_Malen(QPainter& p);
   void Slider_Aktion(bool vertikal, int aktion);
   void Slider_Gezogen(bool vertikal, int position);
   void Slider_Losgelassen(bool vertikal);
@@ -99,6 +101,9 @@ struct FENSTER_SLOT {
   short Verweigert_X = 32000, Verweigert_Y = 32000;  // the place last put back from
   short Rahmen_B = 0, Rahmen_H = 0;
   short Menu_Hoehe = 0;               // a menu bar at the top of the widget, outside the client
+  int Skalierbar = 0;                 // the picture is scaled to the view
+  short Ansicht_B = 0, Ansicht_H = 0; // the view a scaled picture fills, logical pixels
+  QRgb Randfarbe = 0xFF000000;
   long Icon = -1;
   RECTANGLE Grenzen{};
   std::string Name, Info;
@@ -168,8 +173,13 @@ void sysBitmap_Exit();
 void sysMaus_Ereignis(const ROHEREIGNIS& e);     // the mouse state of a taken event
 int sysMaus_Warten(ROHEREIGNIS* e);              // blocks for the next mouse event, takes it
 QColor sysFarbe(short index, QRgb rgb);
-void sysStatus_Zeichnen(short fenster, QPainter& p);
-void sysInfo_Zeichnen(short fenster, QPainter& p);
+// The bars at the given width; the status bar's top at oben.
+void sysStatus_Zeichnen(short fenster, QPainter& p, int oben, int breite);
+void sysInfo_Zeichnen(short fenster, QPainter& p, int breite);
+// A point of the client area below the menu bar (logical pixels, as the
+// toolkit reports the pointer) in the picture's coordinates: the bars as
+// they are, the drawing area through the window's scale.
+void sysFenster_Punkt(short fenster, QPointF punkt, ROHEREIGNIS* e);
 void sysStatusknopf_Zeichnen(QPainter& p, int links, int rechts, int oben, int unten, const char* text,
                              bool gedrueckt);
 int sysSchnell();                                // waits take no time (tests)

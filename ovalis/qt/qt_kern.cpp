@@ -469,6 +469,22 @@ void Ovalis_Sende_Maus_Doppel(short f, short x, short y, short k) { Senden(R_MAU
 void Ovalis_Sende_Maus_Los(short f, short x, short y, short k) { Senden(R_MAUS_LOS, f, x, y, k); }
 void Ovalis_Sende_Maus_Bewegt(short f, short x, short y, short k) { Senden(R_MAUS_BEWEGT, f, x, y, k); }
 
+void Ovalis_Sende_Maus_Fenster(short fenster, OVALIS_MAUS art, double x, double y, short knoepfe) {
+  static constexpr ROH_ART arten[] = {R_MAUS_DRUCK, R_MAUS_DOPPEL, R_MAUS_LOS, R_MAUS_BEWEGT};
+  if (fenster < 0 || fenster >= FENSTER_ANZAHL || WindowInfo[fenster].Frei) return;
+  const FENSTER_SLOT& s = WindowInfo[fenster];
+  ROHEREIGNIS e{};
+  e.Art = arten[art];
+  e.Fenster = fenster;
+  e.Generation = s.Generation;
+  sysFenster_Punkt(fenster, QPointF(x, y), &e);
+  const QPoint global = s.Widget->mapToGlobal(QPointF(x, y + s.Menu_Hoehe)).toPoint();
+  e.Bx = global.x();
+  e.By = global.y();
+  e.Knoepfe = knoepfe;
+  warteschlange.push_back(e);
+}
+
 static void Taste_Senden(short fenster, int taste, unsigned long zeichen, short umschalter) {
   ROHEREIGNIS e{};
   e.Fenster = fenster;

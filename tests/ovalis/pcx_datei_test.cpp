@@ -87,6 +87,14 @@ TEST_F(PcxDatei, TruncatedFileGivesThePictureAndTheAlert) {
   ASSERT_NE(bild, nullptr);
   EXPECT_STREQ(Alert_Letzter_Rohtext(), "PCX_Load: PCX-Datei ist fehlerhaft.");
   Mem_Free(bild);
+  // For a caller that cannot use part of a picture: the same alert, no picture.
+  Alert_Zuruecksetzen();
+  EXPECT_EQ(PCX_Load_Vollstaendig(&pfad, 0), nullptr);
+  EXPECT_STREQ(Alert_Letzter_Rohtext(), "PCX_Load: PCX-Datei ist fehlerhaft.");
+  Schreiben(PCX_Schreiben(bau, {1, 2, 3, 0, 4, 5, 6, 0}));
+  bild = PCX_Load_Vollstaendig(&pfad, 0);
+  EXPECT_NE(bild, nullptr);
+  Mem_Free(bild);
 }
 
 TEST_F(PcxDatei, MissingFileIsAnAssertionWithoutAlert) {

@@ -24,6 +24,9 @@
 #include "presentation/user_prefs.h"
 #include "tests/ovalis/testverzeichnis.h"
 
+// The font library keeps a cache it never frees; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -68,7 +68,9 @@ class BILDER_TEST : public ::testing::Test {
     Preference_Set_Datei((t / "welo.ini").c_str());
     USER_PREFS::Get_Single()->Load_Prefs();
     ASSERT_TRUE(Path_Set_Program(t.Verzeichnis().c_str()));
-    Dateien_Anlegen();
+    Feste_Bilder_Anlegen();
+    Set_Anlegen("Einfaches Blatt", 0);
+    Set_Anlegen("Französisches Blatt", 1);
   }
   void TearDown() override {
     Alertbox_Hook_Setzen(nullptr);
@@ -78,14 +80,12 @@ class BILDER_TEST : public ::testing::Test {
     Ovalis_Schnelle_Waits(0);
   }
 
-  void Dateien_Anlegen() {
+  void Feste_Bilder_Anlegen() {
     std::filesystem::create_directories(Kartensets());
     Pcx_Schreiben(Grafik() + "HG_Welo.bin", 640, 400, [](int, int) { return 0x006d00ul; });
     Pcx_Schreiben(Grafik() + "Stapel.bin", 96, 41, [](int, int y) { return y < 34 ? 0xaa0000ul : y < 38 ? 0xeeeeeeul : 0x555555ul; });
     Pcx_Schreiben(Grafik() + "HG_Liste.bin", 480, 409, [](int, int) { return 0xfffff0ul; });
     Pcx_Schreiben(Grafik() + "Maske.bin", 96, 128, [](int, int) { return 0ul; });
-    Set_Anlegen("Einfaches Blatt", 0);
-    Set_Anlegen("Französisches Blatt", 1);
   }
 
   std::string Grafik() const { return t / "Ressourcen/Grafik/"; }

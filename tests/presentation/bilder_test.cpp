@@ -195,7 +195,7 @@ TEST_F(Bilder, AMissingFixedPictureStopsTheStartButTheMaskDoesNot) {
   };
   for (const FALL& f : faelle) {
     SCOPED_TRACE(f.Datei);
-    Dateien_Anlegen();
+    Feste_Bilder_Anlegen();
     f.Beschaedigen(this);
     Alerts().clear();
     BILDER b;

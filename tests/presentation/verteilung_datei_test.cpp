@@ -11,6 +11,7 @@
 #include "ovalis/datei.h"
 #include "ovalis/zufall.h"
 #include "presentation/verteilung_datei.h"
+#include "tests/ovalis/abbruchtest.h"
 #include "tests/ovalis/testverzeichnis.h"
 
 namespace {
@@ -155,6 +156,22 @@ TEST(Verteilungsdatei, SpeichernUndLaden) {
   ASSERT_TRUE(Path_Set_Voller_Name(&fehlt, (dir / "nicht/da.KRT").c_str()));
   EXPECT_EQ(Verteilung_Lesen(&fehlt, gelesen), Verteilung_Fehlt);
   Alertbox_Hook_Setzen(nullptr);
+}
+
+// Killed at each of its steps and at 150 random moments, a save leaves the
+// whole old or the whole new deal.
+TEST(Verteilungsdatei, EinAbgebrochenesSpeichernLaesstAltOderNeu) {
+  TESTVERZEICHNIS schnell(abbruchtest::Schneller_Ort());
+  EINBLATT fassungen[2][3];
+  fassungen[0][0].Put(K::Kreuz_As);
+  for (KARTE k : {K::Pik_Sieben, K::Pik_Acht, K::Karo_As}) fassungen[1][1].Put(k);
+  SYSPATH pfad;
+  ASSERT_TRUE(Path_Set_Voller_Name(&pfad, (schnell / "DEMO.KRT").c_str()));
+  abbruchtest::SICHERUNGSFALL fall;
+  fall.Verzeichnis = schnell / "";
+  fall.Speichern = [&](int fassung) { Verteilung_Schreiben(&pfad, fassungen[fassung]); };
+  fall.Zustand = [&] { return Datei_Inhalt(schnell / "DEMO.KRT"); };
+  abbruchtest::Pruefen(fall);
 }
 
 }  // namespace

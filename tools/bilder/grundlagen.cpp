@@ -145,11 +145,10 @@ void PCX_Ablegen(const PCX_BAU& bau, const std::vector<unsigned char>& zeilen, c
   Datei_Schreiben(datei, QByteArray(reinterpret_cast<const char*>(pcx.data()), static_cast<qsizetype>(pcx.size())));
 }
 
-short Naechste_Farbe(QRgb pixel, const QList<short>& erlaubt) {
+short Naechste_Farbe(QRgb pixel) {
   short beste = 0;
   long bester_abstand = -1;
   for (short i = 0; i < 16; ++i) {
-    if (!erlaubt.isEmpty() && !erlaubt.contains(i)) continue;
     const QColor f = Zeichenfarbe(i);
     const long dr = qRed(pixel) - f.red(), dg = qGreen(pixel) - f.green(), db = qBlue(pixel) - f.blue();
     const long abstand = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
@@ -184,17 +183,9 @@ void PCX_24_Schreiben(const QImage& bild, const QString& datei) {
   PCX_Ablegen(bau, zeilen, datei);
 }
 
-QImage Auf_Palette(const QImage& bild, const QList<short>& erlaubt) {
-  const QImage b = bild.convertToFormat(QImage::Format_RGB32);
-  QImage aus(b.size(), QImage::Format_RGB32);
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x) aus.setPixel(x, y, Zeichenfarbe(Naechste_Farbe(b.pixel(x, y), erlaubt)).rgb());
-  return aus;
-}
-
 // The pixel values are the drawing palette's indices; the palette after the
 // marker shows those colours to other programs and is not read by ours.
-void PCX_Palette_Schreiben(const QImage& bild, const QString& datei, const QList<short>& erlaubt) {
+void PCX_Palette_Schreiben(const QImage& bild, const QString& datei) {
   const QImage b = bild.convertToFormat(QImage::Format_RGB32);
   PCX_BAU bau;
   bau.Bits = 8;
@@ -212,7 +203,7 @@ void PCX_Palette_Schreiben(const QImage& bild, const QString& datei, const QList
   std::vector<unsigned char> zeilen;
   for (int y = 0; y < b.height(); ++y)
     for (int x = 0; x < zb; ++x)
-      zeilen.push_back(x < b.width() ? static_cast<unsigned char>(Naechste_Farbe(b.pixel(x, y), erlaubt)) : 0);
+      zeilen.push_back(x < b.width() ? static_cast<unsigned char>(Naechste_Farbe(b.pixel(x, y))) : 0);
   PCX_Ablegen(bau, zeilen, datei);
 }
 

@@ -37,14 +37,12 @@ QString Wertzeichen(BLATT blatt);
 QImage Verkleinert(const QImage& gross, int breite, int hoehe);
 
 // Writes the picture as PCX: in 24 bits (8 bits in three planes), or as 8-bit
-// colour indices of the drawing palette (the pixels take their nearest
-// palette colour, among `erlaubt` when given), or as one bit (black where the
-// pixel is dark). Exits with an error message when the file cannot be written.
+// colour indices of the drawing palette (each pixel takes its nearest palette
+// colour), or as one bit (black where the pixel is dark). Exits with an error
+// message when the file cannot be written.
 void PCX_24_Schreiben(const QImage& bild, const QString& datei);
-void PCX_Palette_Schreiben(const QImage& bild, const QString& datei, const QList<short>& erlaubt = {});
+void PCX_Palette_Schreiben(const QImage& bild, const QString& datei);
 void PCX_1Bit_Schreiben(const QImage& bild, const QString& datei);
-// The picture as the palette-indexed file holds it (for looking at it).
-QImage Auf_Palette(const QImage& bild, const QList<short>& erlaubt = {});
 
 void Datei_Schreiben(const QString& datei, const QByteArray& inhalt);
 [[noreturn]] void Abbrechen(const QString& meldung);

@@ -1,5 +1,11 @@
 #include "tools/bilder/lieferung.h"
 
+#include <QDir>
+
+#include <string>
+#include <vector>
+
+#include "ovalis/text.h"
 #include "presentation/texte.h"
 #include "tools/bilder/grundlagen.h"
 #include "tools/bilder/karten.h"
@@ -14,20 +20,30 @@ const char Copyright[] = "/usr/share/doc/kdegames-card-data-kf5/copyright";
 
 // A delivered set made from a deck of Debian's kdegames-card-data-kf5.
 struct DECK_SET {
-  const char* Name;
+  QString Name;
   const char* Deck;  // directory below /usr/share/carddecks
   const char* Datei;
   const char* Lizenz;
 };
 
-constexpr DECK_SET Deck_Sets[] = {
-    {"Französisches Blatt", "svg-nicu-white", "white.svgz",
-     "GNU GPL 2 oder später (Abschnitt „Files: *“, The K Desktop Environment project)"},
-    {"Klassisches Blatt", "svg-standard", "standard.svgz",
-     "GNU GPL 2 oder später (Abschnitt „Files: carddecks/svg-standard/*“)"},
-    {"Pharaonen-Blatt", "svg-ancient-egyptians", "Ancient_Egyptians.svgz",
-     "GNU GPL 2 oder später (Abschnitt „Files: *“, The K Desktop Environment project)"},
-};
+// The name as the program's catalogue stores it, converted as the program
+// converts it before it names a file.
+QString Setname(const char* gespeichert) {
+  std::string t(static_cast<std::size_t>(String_Convert(nullptr, gespeichert, 0)), '\0');
+  String_Convert(t.data(), gespeichert, t.size() + 1);
+  return QString::fromStdString(t);
+}
+
+std::vector<DECK_SET> Deck_Sets() {
+  return {
+      {Setname(Text_Kartenset_Franzosisch()), "svg-nicu-white", "white.svgz",
+       "GNU GPL 2 oder später (Abschnitt „Files: *“, The K Desktop Environment project)"},
+      {"Klassisches Blatt", "svg-standard", "standard.svgz",
+       "GNU GPL 2 oder später (Abschnitt „Files: carddecks/svg-standard/*“)"},
+      {"Pariser Bild", "svg-gm-paris", "paris.svgz",
+       "GNU GPL 2 oder später (Abschnitt „Files: *“, The K Desktop Environment project)"},
+  };
+}
 
 QString Herkunft(const DECK_SET& s) {
   return QString("Kartenset „%1“\n"
@@ -39,12 +55,12 @@ QString Herkunft(const DECK_SET& s) {
 }
 
 void Kartensets_Schreiben(const QString& ordner) {
-  Kartenset_Schreiben(ordner, Text_Kartenset_Einfach(), Einfache_Karte, Farbton_Vierfarbig,
+  Kartenset_Schreiben(ordner, Setname(Text_Kartenset_Einfach()), Einfache_Karte, Farbton_Vierfarbig,
                       QString("Kartenset „%1“\nKartenbilder, Farbsymbole und Wertbilder: eigene Zeichnung von Welo.\n"
                               "Lizenz: GNU GPL 3 oder später.\n"
                               "Vierfarbig: Kreuz schwarz, Pik grün, Herz rot, Karo orange.\n")
-                          .arg(Text_Kartenset_Einfach()));
-  for (const DECK_SET& s : Deck_Sets) {
+                          .arg(Setname(Text_Kartenset_Einfach())));
+  for (const DECK_SET& s : Deck_Sets()) {
     const SVG_DECK deck(QString(Decks) + s.Deck + "/" + s.Datei);
     const QString fehler = deck.Fehler();
     if (!fehler.isEmpty()) Abbrechen(QString(s.Deck) + ": " + fehler);
@@ -56,6 +72,7 @@ void Kartensets_Schreiben(const QString& ordner) {
 }  // namespace
 
 int Alles_Schreiben(const QString& grafik, const QString& symbole) {
+  if (!QDir().mkpath(grafik)) Abbrechen("kann den Ordner " + grafik + " nicht anlegen");
   const QString g = grafik + "/";
   PCX_24_Schreiben(Tischbild(), g + Text_Dateiname_HG_Welo());
   PCX_24_Schreiben(Stapelbild(), g + Text_Dateiname_Stapel());
