@@ -13,6 +13,7 @@
 #include "ovalis/zeichnen.h"
 #include "presentation/bilder.h"
 #include "presentation/texte.h"
+#include "presentation/user_prefs.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ void FENSTER_WELO::Anmelden(BILDER* bilder) {
   Blatt_Y = static_cast<short>(136 * Massstab - 12 * Kleinbild);
   RECTANGLE grenzen = {50, 50, Px(320), static_cast<short>(200 * Massstab - 12 * Kleinbild)};
   Init_Hauptfenster(static_cast<FENSTER_STYLE>(0x40b), 4, &grenzen, nullptr);
+  // The layer scales the table to a larger window; the margin is the table's felt.
+  const RGB filz = Paletten_Wert[0][2];
+  Fenster_Set_Skalierbar(Handle(), 1);
+  Fenster_Set_Randfarbe(Handle(), filz.Rot, filz.Gruen, filz.Blau);
   Set_Icon(5);
   Set_Name(Text_WELONAME(), nullptr);
   RECTANGLE rahmen{};
