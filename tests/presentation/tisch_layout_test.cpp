@@ -11,6 +11,9 @@
 #include "presentation/texte.h"
 #include "tests/presentation/tisch_fixture.h"
 
+// The font library keeps a cache for the whole run.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 constexpr long Schwarz = 0x000000;
