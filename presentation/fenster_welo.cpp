@@ -128,6 +128,7 @@ void FENSTER_WELO::Karte_Malen(short x, short y, KARTE karte) {
 void FENSTER_WELO::Tischschrift() {
   Text_Set_Font(FONT_TIMES);
   Text_Height(static_cast<short>(6 * Massstab + (Massstab == 2 ? 1 : 0)));
+  Text_Effects(0);
   Set_Mode(2);
   Text_Color(1);
 }

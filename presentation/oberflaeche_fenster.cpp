@@ -18,7 +18,7 @@
 #include "presentation/user_prefs.h"
 
 OBERFLAECHE_FENSTER::OBERFLAECHE_FENSTER(FENSTER_WELO* fenster, TISCH_ANWENDUNG* anwendung)
-    : fenster_(fenster), anwendung_(anwendung) {}
+    : fenster_(fenster), anwendung_(anwendung != nullptr ? anwendung : &ohne_anwendung_) {}
 
 short OBERFLAECHE_FENSTER::Fenster() const { return fenster_->Handle(); }
 

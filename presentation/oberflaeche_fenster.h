@@ -7,12 +7,13 @@
 #pragma once
 
 #include "flow/oberflaeche.h"
+#include "presentation/tisch_anwendung.h"
 
 class FENSTER_WELO;
-class TISCH_ANWENDUNG;
 
 class OBERFLAECHE_FENSTER : public OBERFLAECHE {
  public:
+  // Without an application (null) the table keeps its flags itself and has no menus.
   OBERFLAECHE_FENSTER(FENSTER_WELO* fenster, TISCH_ANWENDUNG* anwendung);
 
   int Abbruch() const override;
@@ -96,5 +97,6 @@ class OBERFLAECHE_FENSTER : public OBERFLAECHE {
   short Fenster() const;
 
   FENSTER_WELO* fenster_;
+  TISCH_ANWENDUNG ohne_anwendung_;
   TISCH_ANWENDUNG* anwendung_;
 };
