@@ -91,10 +91,9 @@ class FENSTER_WELO : public FENSTER {
   void Anwendung_Setzen(TISCH_ANWENDUNG* anwendung) { Anwendung = anwendung; }
   const BILDER* Bilderstore() const { return Bilder; }
 
-  // Read by the tests.
   int Kommentar_Zeigt() const { return Kommentar_Aktiv; }
+  // The unit row of the human's hand.
   short Hand_Zeile() const { return static_cast<short>(Blatt_Y / Massstab); }
-  short Stich_Zeile() const { return static_cast<short>(Stich_Y / Massstab); }
 
  protected:
   short Massstab = 2;
