@@ -13,6 +13,7 @@
 
 #include "ovalis/maus.h"
 #include "ovalis/tasten.h"
+#include "ovalis/qt/qt_intern.h"
 #include "tests/presentation/tisch_fixture.h"
 
 namespace {
@@ -52,14 +53,25 @@ class Eingabe : public TISCH_TEST {
     Ovalis_Sende_Zeichen(W(), static_cast<unsigned char>(c), 0);
     Ruhe();
   }
-  // Presses at one place (pixels), holds the button past the table's 300 ms
-  // and moves to another place, where it is released.
+  // Presses at one place (pixels) and holds the button past the table's
+  // 300 ms; a while after the table has begun to follow the mouse (it draws
+  // while it does, and first notes where the pointer is), the pointer moves
+  // to another place, and once the table has seen it there the button is
+  // released.
   void Ziehen_Px(int x0, int y0, int x1, int y1) {
     const short w = W();
     Ovalis_Sende_Maus_Druck(w, static_cast<short>(x0), static_cast<short>(y0), 1);
-    QTimer::singleShot(40, [=] { Ovalis_Sende_Maus_Bewegt(w, static_cast<short>((x0 + x1) / 2), static_cast<short>((y0 + y1) / 2), 1); });
-    QTimer::singleShot(80, [=] { Ovalis_Sende_Maus_Bewegt(w, static_cast<short>(x1), static_cast<short>(y1), 1); });
-    QTimer::singleShot(120, [=] { Ovalis_Sende_Maus_Los(w, static_cast<short>(x1), static_cast<short>(y1), 0); });
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+      if (!sysCON.Update) return;
+      uhr.stop();
+      QTimer::singleShot(20, [=] {
+        Ovalis_Sende_Maus_Bewegt(w, static_cast<short>((x0 + x1) / 2), static_cast<short>((y0 + y1) / 2), 1);
+        Ovalis_Sende_Maus_Bewegt(w, static_cast<short>(x1), static_cast<short>(y1), 1);
+      });
+      QTimer::singleShot(40, [=] { Ovalis_Sende_Maus_Los(w, static_cast<short>(x1), static_cast<short>(y1), 0); });
+    });
+    uhr.start(1);
     Ruhe();
   }
   void Ziehen(int x0, int y0, int x1, int y1) { Ziehen_Px(2 * x0, 2 * y0, 2 * x1, 2 * y1); }
