@@ -8,7 +8,7 @@
 #include "flow/oberflaeche.h"
 #include "flow/reizen.h"
 #include "flow/welotisch.h"
-#include "logic/ausspielen.h"
+#include "flow/logik_ausspielen.h"
 #include "logic/blattwertung.h"
 #include "logic/druecken.h"
 #include "ovalis/assertion.h"
@@ -21,10 +21,8 @@ constexpr const char* Text_Ansage = "Ich spiele|%s ";
 
 short Trumpfzahl(const EINBLATT* hand, int t) {
   short n = 0;
-  for (short i = 1; i <= hand->Karten(); ++i) {
-    KARTE k = hand->Get(i);
-    if (Blatt(k) == Bube || Farbe(k) == t) ++n;
-  }
+  for (short i = 1; i <= hand->Karten(); ++i)
+    if (Ist_Trumpfkarte(hand->Get(i), static_cast<SPIELART::TRUMPF>(t))) ++n;
   return n;
 }
 
@@ -307,7 +305,7 @@ short COMPI_PLAYER::Karte_Auswaehlen() {
   if (k == KARTENOBJEKT::Keine_Karte) {
     Assertion_Failed();
     ARRAY_OF_KARTE legal;
-    short platz = static_cast<short>((pos - tisch->Ausspieler() + 3) % 3);
+    short platz = static_cast<short>(Abstand(tisch->Ausspieler(), pos));
     hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(platz), karten->Der_Stich(),
                              tisch->Spielstruct()->Trumpf, &legal);
     k = legal.Get(static_cast<short>(Random_Get(legal.Karten()) + 1));

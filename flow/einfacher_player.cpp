@@ -9,7 +9,7 @@ ARRAY_OF_KARTE Legale_Karten(POSITION p) {
   const WELOTISCH* tisch = WELOTISCH::Get_Single();
   const SPIELKARTEN* karten = tisch->Spielkarten();
   const STICH* stich = karten->Der_Stich();
-  const auto spos = static_cast<STICH::SPOSITION>((p - tisch->Ausspieler() + 3) % 3);
+  const auto spos = static_cast<STICH::SPOSITION>(Abstand(tisch->Ausspieler(), p));
   ARRAY_OF_KARTE legal;
   karten->Bei_Spieler(p)->Zugliste_Erstellen(spos, stich, tisch->Spielstruct()->Trumpf, &legal);
   return legal;

@@ -6,7 +6,7 @@ namespace {
 
 // The flag index of k, or 0 when p or k is out of range (reported).
 int Index(POSITION p, SPIELART::TRUMPF k) {
-  if (p < Hinterhand || p > Mittelhand || k < SPIELART::Kreuz || k > SPIELART::Grand_Ouvert) {
+  if (!Ist_Position(p) || k < SPIELART::Kreuz || k > SPIELART::Grand_Ouvert) {
     Assertion_Failed();
     return 0;
   }
@@ -19,7 +19,7 @@ void FARBFREI::Spielstart(SPIELART::TRUMPF t) {
   for (auto& sitz : Frei_Flags)
     for (int& flag : sitz) flag = 0;
   for (int& flag : Gespielt) flag = 0;
-  if (t >= SPIELART::Kreuz && t <= SPIELART::Karo) Gespielt[t] = 1;
+  if (Ist_Farbspiel(t)) Gespielt[t] = 1;
 }
 
 void FARBFREI::Frei(POSITION p, SPIELART::TRUMPF k) {

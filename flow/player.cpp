@@ -10,21 +10,10 @@
 
 namespace {
 
-bool Ist_Trumpf(KARTE karte, SPIELART::TRUMPF t) {
-  return Blatt(karte) == Bube || static_cast<int>(Farbe(karte)) == static_cast<int>(t);
-}
-
 // Marks seat p void in k in the records of all three persons.
 void Frei_Fuer_Alle(WELOTISCH* tisch, POSITION p, SPIELART::TRUMPF k) {
   for (int n = 0; n < 3; ++n)
     tisch->Player_By_Number(static_cast<WELOTISCH::PLAYERNUMBER>(n))->Farbfrei_Info()->Frei(p, k);
-}
-
-// Does card count for suit j in game t (a jack counts for the trump suit, in null for its own)?
-bool Zaehlt_Fuer(KARTE karte, int j, SPIELART::TRUMPF t) {
-  if (karte == KARTENOBJEKT::Keine_Karte) return false;
-  if (Blatt(karte) == Bube && t != SPIELART::Null) return j == t;
-  return Farbe(karte) == j;
 }
 
 const char* Trumpf_Text_Von(SPIELART::TRUMPF t) {
@@ -98,14 +87,16 @@ void PLAYER::Farbfrei_Stich_Auswerten() {
     Assertion_Failed();
     return;
   }
-  const bool trumpf_gespielt = t < SPIELART::Null && Ist_Trumpf(karte[l], t);
+  const bool trumpf_gespielt = Ist_Trumpfkarte(karte[l], t);
   for (int s = 0; s < 3; ++s) {
     const POSITION p = static_cast<POSITION>(s);
-    if (trumpf_gespielt && !Ist_Trumpf(karte[s], t)) Frei_Fuer_Alle(tisch, p, t);
+    if (trumpf_gespielt && !Ist_Trumpfkarte(karte[s], t)) Frei_Fuer_Alle(tisch, p, t);
+    // On a side suit a jack counts by its printed suit: one of the led suit
+    // shows no void.
     if (!trumpf_gespielt && Farbe(karte[s]) != Farbe(karte[l]))
       Frei_Fuer_Alle(tisch, p, static_cast<SPIELART::TRUMPF>(Farbe(karte[l])));
   }
-  if (t > SPIELART::Karo) return;
+  if (!Ist_Farbspiel(t)) return;
   const POSITION a = tisch->Allein();
   if (Blatt(karte[a]) != Bube) Farbfrei_.Gespielt[Farbe(karte[a])] = 1;
   int gesetzt = 0, frei = 0;
@@ -127,12 +118,14 @@ void PLAYER::Farbfrei_Aktualisieren() {
   const POSITION l = tisch->Ausspieler();
   const SPIELART::TRUMPF t = tisch->Spielstruct()->Trumpf;
   if (stich->KartenImStich() > 2) Assertion_Failed();
-  if (eigen == (l + 2) % 3 && stich->KartenImStich() == 2) {
+  if (eigen == Sitz_Nach(l, 2) && stich->KartenImStich() == 2) {
     const KARTE c0 = stich->Zug(STICH::Anspiel), c1 = stich->Zug(STICH::Zweiter);
-    const POSITION s = static_cast<POSITION>((l + 1) % 3);
-    if (t < SPIELART::Null && Ist_Trumpf(c0, t)) {
-      if (!Ist_Trumpf(c1, t)) Farbfrei_.Frei(s, t);
-    } else if (!Ist_Trumpf(c0, t) && Farbe(c1) != Farbe(c0)) {
+    const POSITION s = Sitz_Nach(l, 1);
+    if (Ist_Trumpfkarte(c0, t)) {
+      if (!Ist_Trumpfkarte(c1, t)) Farbfrei_.Frei(s, t);
+    } else if (Blatt(c0) != Bube && Farbe(c1) != Farbe(c0)) {
+      // Jacks by their printed suit, as after the trick; in null a led jack
+      // tells nothing until the trick is complete.
       Farbfrei_.Frei(s, static_cast<SPIELART::TRUMPF>(Farbe(c0)));
     }
   }
@@ -142,8 +135,8 @@ void PLAYER::Farbfrei_Aktualisieren() {
   int anzahl[5] = {}, buben = 0;
   auto zaehlen = [&](KARTE k) {
     if (k == KARTENOBJEKT::Keine_Karte) return;
-    for (int j = 1; j <= 4; ++j)
-      if (Zaehlt_Fuer(k, j, t)) ++anzahl[j];
+    const int j = Bedienfarbe(k, t);
+    if (j >= Kreuz && j <= Karo) ++anzahl[j];
     if (Blatt(k) == Bube) ++buben;
   };
   const short erste = eigen == tisch->Allein() ? 1 : 3;
@@ -158,7 +151,7 @@ void PLAYER::Farbfrei_Aktualisieren() {
     for (int s = 0; s < 3; ++s)
       if (s != eigen) Farbfrei_.Frei(static_cast<POSITION>(s), static_cast<SPIELART::TRUMPF>(j));
   }
-  if ((t == SPIELART::Grand || t == SPIELART::Grand_Ouvert) && buben == 4)
+  if (Ist_Grand(t) && buben == 4)
     for (int s = 0; s < 3; ++s)
       if (s != eigen) Farbfrei_.Frei(static_cast<POSITION>(s), SPIELART::Grand);
 }

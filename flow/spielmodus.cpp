@@ -48,9 +48,9 @@ void NORMALES_SPIEL::Laufende_Runde_Abbrechen() {
 
 int NORMALES_SPIEL::Runde_Eintragen(const SPIELSTRUCT* s) {
   if (!s) return Liste_.Append_Eintrag(Hinterhand, nullptr);
-  const int allein = WELOTISCH::Get_Single()->Allein();
-  const int mensch = Spielmodus().Get_Spielerpos();
-  return Liste_.Append_Eintrag(static_cast<POSITION>((allein - mensch + 3) % 3), s);
+  const POSITION allein = WELOTISCH::Get_Single()->Allein();
+  const POSITION mensch = static_cast<POSITION>(Spielmodus().Get_Spielerpos());
+  return Liste_.Append_Eintrag(static_cast<POSITION>(Abstand(mensch, allein)), s);
 }
 
 short NORMALES_SPIEL::Laufende_Runde() const {
@@ -86,7 +86,7 @@ SPIELMODUS::MODUS SPIELMODUS::Modus() const {
 short SPIELMODUS::Get_Spielerpos() const {
   if (Ist_Frei) return Frei_.Spielerpos();
   const short runde = Normal_.Laufende_Runde();
-  return runde < 0 ? static_cast<short>(Vorhand) : static_cast<short>(runde % 3);
+  return runde < 0 ? static_cast<short>(Vorhand) : static_cast<short>(Sitz_Nach(Hinterhand, runde));
 }
 
 void SPIELMODUS::Frage_Freies_Spiel_Wechseln() {
@@ -119,7 +119,7 @@ short Hndl_Freies_spiel_Dial(SPIELMODUS* modus) {
   if (r == Knopf_3) {
     gVerteilen_savepos = frei->Spielerpos();
     Oberflaeche().Verteilen_Oeffnen();
-    frei->Set_Spielerpos(static_cast<POSITION>((frei->Spielerpos() + 1) % 3));
+    frei->Set_Spielerpos(Nachfolger(frei->Spielerpos()));
   }
   return r;
 }

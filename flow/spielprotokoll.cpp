@@ -163,7 +163,7 @@ void Liste_Schreiben(std::string* aus, const KARTE* karten, int n) {
 
 }  // namespace
 
-const char* Protokoll_Sitzname(POSITION p) { return Sitznamen[(p % 3 + 3) % 3]; }
+const char* Protokoll_Sitzname(POSITION p) { return Sitznamen[Ist_Position(p) ? p : Hinterhand]; }
 
 int Protokoll_Lesen(const std::string& zeile, SPIELPROTOKOLL* protokoll, std::string* fehler) {
   JSON_WERT wurzel;

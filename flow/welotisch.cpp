@@ -58,20 +58,15 @@ void WELOTISCH::Ablauf_Karte() {
 void WELOTISCH::Ablauf_Stich() {
   const STICH* stich = Karten_.Der_Stich();
   Status_Erwarten(Ausspieler_ == Nachfolger(Dran_) && stich->KartenImStich() == 3);
-  const KARTE w = stich->Stich(Spiel_.Trumpf);
-  int sieger = -1;
-  for (int i = 0; i < 3 && sieger < 0; ++i)
-    if (stich->ZugMitSpielfeldPos(static_cast<POSITION>(i), Ausspieler_) == w) sieger = i;
-  if (sieger < 0) {
+  const std::optional<POSITION> sieger = Stich_Sieger(stich, Ausspieler_, Spiel_.Trumpf);
+  if (!sieger) {
     // No card of the trick wins: nothing can be laid down consistently.
     Assertion_Failed();
     return;
   }
-  const POSITION i = static_cast<POSITION>(sieger);
-  const PARTEI partei = stich->ZugMitSpielfeldPos(Allein_, Ausspieler_) == w ? Alleinspieler : Gegenspieler;
-  Karten_.Stich_Ablegen(i, Ausspieler_, partei);
-  Ausspieler_ = i;
-  Dran_ = Vorgaenger(i);
+  Karten_.Stich_Ablegen(*sieger, Ausspieler_, *sieger == Allein_ ? Alleinspieler : Gegenspieler);
+  Ausspieler_ = *sieger;
+  Dran_ = Vorgaenger(*sieger);
 }
 
 void WELOTISCH::Set_Dran_By_Undo(POSITION p) { Dran_ = p; }
@@ -111,7 +106,7 @@ void WELOTISCH::Ablauf_Gewaehlt(SPIELART::TRUMPF t, SPIELART::SPIEL_TYP typ, SPI
   Spiel_.Gewinnstufe = stufe;
   const EINBLATT* blatt = Karten_.Bei_Spieler(Allein_);
   const WELO* welo = Karten_.Der_Welo();
-  Spiel_.Spitzen = t >= SPIELART::Kreuz && t <= SPIELART::Karo
+  Spiel_.Spitzen = Ist_Farbspiel(t)
                        ? blatt->SpitzenMitWelo_Farbspiel(welo, static_cast<FARBE>(t))
                        : blatt->SpitzenMitWelo_Buben(welo);
   Status_ = Stichphase;
@@ -169,8 +164,8 @@ POSITION WELOTISCH::Ausspieler() const {
 }
 
 PLAYER* WELOTISCH::Player(POSITION p) const {
-  const int s = Spielmodus().Get_Spielerpos();
-  return Player_By_Number(static_cast<PLAYERNUMBER>(((p - s) % 3 + 3) % 3));
+  const POSITION mensch = static_cast<POSITION>(Spielmodus().Get_Spielerpos());
+  return Player_By_Number(static_cast<PLAYERNUMBER>(Abstand(mensch, p)));
 }
 
 PLAYER* WELOTISCH::Player_By_Number(PLAYERNUMBER n) const {

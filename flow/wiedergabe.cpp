@@ -113,7 +113,7 @@ int Verteilung_Installieren(WELOTISCH* tisch, const SPIELPROTOKOLL& p, std::stri
   const short mensch = Spielmodus().Get_Spielerpos();
   EINBLATT haende[3];
   for (int person = 0; person < 3; ++person)
-    for (KARTE k : p.Blatt[(person + mensch) % 3]) haende[person].Put(k);
+    for (KARTE k : p.Blatt[Sitz_Nach(static_cast<POSITION>(mensch), person)]) haende[person].Put(k);
   WELO welo;
   welo.Karte[0] = p.Welo[0];
   welo.Karte[1] = p.Welo[1];

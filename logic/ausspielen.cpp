@@ -13,42 +13,13 @@ LOGIK_TRAINING trainieren = nullptr;
 
 using TRUMPF = SPIELART::TRUMPF;
 
-bool Ist_Grand(TRUMPF t) { return t == SPIELART::Grand || t == SPIELART::Grand_Ouvert; }
-bool Ist_Farbspiel(TRUMPF t) { return t >= SPIELART::Kreuz && t <= SPIELART::Karo; }
-
-bool Ist_Trumpf(KARTE karte, TRUMPF t) {
-  if (!Ist_Karte(karte)) return false;
-  if (Ist_Farbspiel(t)) return Blatt(karte) == Bube || Farbe(karte) == static_cast<int>(t);
-  return Ist_Grand(t) && Blatt(karte) == Bube;
-}
-
-// What the void record is asked for a card: its suit, or the trump of the game
-// (both grand kinds as grand) when the card is a trump.
-TRUMPF Farbklasse(KARTE karte, TRUMPF t) {
-  if (Ist_Trumpf(karte, t)) return Ist_Grand(t) ? SPIELART::Grand : t;
-  return static_cast<TRUMPF>(Farbe(karte));
-}
-
-TRUMPF Trumpfklasse(TRUMPF t) { return Ist_Grand(t) ? SPIELART::Grand : t; }
-
 bool Frei(const FARBFREI* ff, POSITION p, TRUMPF k) { return ff != nullptr && ff->is_Frei(p, k); }
 
-POSITION Sitz(int p) { return static_cast<POSITION>((p % 3 + 3) % 3); }
-POSITION Partner(POSITION dran, POSITION allein) { return Sitz(3 - dran - allein); }
-short Platz(POSITION dran, POSITION ausspieler) { return static_cast<short>((dran - ausspieler + 3) % 3); }
 
 bool Zehn_Oder_As(KARTE karte) { return Ist_Karte(karte) && (Blatt(karte) == Zehn || Blatt(karte) == As); }
 
 bool Hand_Gespielt(const SPIELSTRUCT* spiel) {
   return spiel->Spieltyp != SPIELART::Normal && spiel->Spieltyp != SPIELART::Offen;
-}
-
-// The seat whose card wins the trick so far; only the cards played are looked at.
-POSITION Sieger(const STICH* stich, POSITION ausspieler, TRUMPF t) {
-  KARTE sieger = stich->Stich(t);
-  for (int i = 0; i < stich->KartenImStich(); ++i)
-    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return Sitz(ausspieler + i);
-  return ausspieler;
 }
 
 // The role numbers of the following places: 1 declarer, 2 defender after the
@@ -106,27 +77,8 @@ short P_Logi(TABELLTYP typ, const ARRAY_OF_FARBKARTEN* sicht, const EINBLATT* ha
   return 0;
 }
 
-// Everything one decision looks at. The game stands still while a decision
-// is made, so the locations of the cards are worked out once, and the view of
-// a suit is filled from them when first asked for and then shared by every
-// card rated in it (slot 0 holds a view of no real suit).
-struct LAGE {
-  const SPIELSTRUCT* Spiel;
-  const SPIELKARTEN* Karten;
-  POSITION Dran, Ausspieler, Allein;
-  const FARBFREI* Ff;
-  int Training;
-  const EINBLATT* Hand;
-  TRUMPF Trumpf;
-  int Welo_Gesehen;
-  mutable std::optional<KARTENORTE> Orte;
-  mutable std::optional<ARRAY_OF_FARBKARTEN_BB> Bb[5];
-  mutable std::optional<ARRAY_OF_FARBKARTEN_TR> Tr[5];
-  mutable std::optional<ARRAY_OF_FARBKARTEN_N> N[5];
-};
-
 template <class SICHT>
-const SICHT& Sicht(const LAGE& l, std::optional<SICHT>* faecher, FARBE f) {
+const SICHT& Sicht(const AUSSPIEL_LAGE& l, std::optional<SICHT>* faecher, FARBE f) {
   bool echt = f >= Kreuz && f <= Karo;
   std::optional<SICHT>& fach = faecher[echt ? f : 0];
   if (fach && echt) return *fach;
@@ -143,26 +95,18 @@ const SICHT& Sicht(const LAGE& l, std::optional<SICHT>* faecher, FARBE f) {
   return *fach;
 }
 
-const ARRAY_OF_FARBKARTEN_BB& Sicht_BB(const LAGE& l, FARBE f) { return Sicht(l, l.Bb, f); }
-const ARRAY_OF_FARBKARTEN_TR& Sicht_TR(const LAGE& l, FARBE f) { return Sicht(l, l.Tr, f); }
-const ARRAY_OF_FARBKARTEN_N& Sicht_N(const LAGE& l, FARBE f) { return Sicht(l, l.N, f); }
-
-LAGE Lage_Aus(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
-              POSITION allein, const FARBFREI* ff, int training) {
-  return {spiel, karten, dran, ausspieler, allein, ff, training, karten->Bei_Spieler(dran), spiel->Trumpf,
-          dran == allein && !Hand_Gespielt(spiel), {}, {}, {}, {}};
-}
-
-void Farbspiel_MH_Waehlen(const LAGE& l, TABELLE* tabelle, short* filter, KARTE karte);
+const ARRAY_OF_FARBKARTEN_BB& Sicht_BB(const AUSSPIEL_LAGE& l, FARBE f) { return Sicht(l, l.Bb, f); }
+const ARRAY_OF_FARBKARTEN_TR& Sicht_TR(const AUSSPIEL_LAGE& l, FARBE f) { return Sicht(l, l.Tr, f); }
+const ARRAY_OF_FARBKARTEN_N& Sicht_N(const AUSSPIEL_LAGE& l, FARBE f) { return Sicht(l, l.N, f); }
 
 // A trump rating with a VHTR table, trained first in a training pass.
-short Vhtr_Wertung(const LAGE& l, short nummer, FARBE s, KARTE karte) {
+short Vhtr_Wertung(const AUSSPIEL_LAGE& l, short nummer, FARBE s, KARTE karte) {
   const ARRAY_OF_FARBKARTEN_TR& sicht = Sicht_TR(l, s);
   if (l.Training) Trainieren(TAB_VHTR, nummer, &sicht, karte, s, Ziel(l.Hand, karte));
   return Bewertung_TR_IchGegnerStapel(nummer, s, karte, &sicht);
 }
 
-short Filter_Wertung_Des_Stichs(const LAGE& l, short filter) {
+short Filter_Wertung_Des_Stichs(const AUSSPIEL_LAGE& l, short filter) {
   KARTE gespielt = l.Karten->Der_Stich()->Zug(STICH::Anspiel);
   const ARRAY_OF_FARBKARTEN_BB& sicht = Sicht_BB(l, Farbe(gespielt));
   return Logipfilter(&sicht, l.Hand, Farbe(gespielt), Blatt(gespielt), filter, 0);
@@ -171,7 +115,7 @@ short Filter_Wertung_Des_Stichs(const LAGE& l, short filter) {
 FARBE Trumpffarbe(TRUMPF t) { return static_cast<FARBE>(t); }
 
 // The rating of one card with the selected table, by family.
-bool Wertung_Nach_Familie(const LAGE& l, const TABELLE& tab, KARTE c, FARBE s, bool abwerfen, short* wertung) {
+bool Wertung_Nach_Familie(const AUSSPIEL_LAGE& l, const TABELLE& tab, KARTE c, FARBE s, bool abwerfen, short* wertung) {
   switch (tab.Typ) {
     case TAB_VHBB: {
       const ARRAY_OF_FARBKARTEN_BB& sicht = Sicht_BB(l, Farbe(c));
@@ -204,18 +148,18 @@ bool Wertung_Nach_Familie(const LAGE& l, const TABELLE& tab, KARTE c, FARBE s, b
   }
 }
 
-void Farbspiel_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+void Farbspiel_Anspiel(const AUSSPIEL_LAGE& l, ZUGWERTUNG* zw) {
   for (short i = 1; i <= l.Hand->Karten(); ++i) {
     KARTE c = l.Hand->Get(i);
     TABELLE tab;
-    Tabelle_Ermittlen_Farbspiel_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    Tabelle_Ermittlen_Farbspiel_VH(&tab, c, l);
     short wertung = 0;
     if (Wertung_Nach_Familie(l, tab, c, Trumpffarbe(l.Trumpf), false, &wertung)) zw->Append(c, tab, wertung);
   }
 }
 
 // A jack of a grand is rated in several trump views; the entry keeps the best.
-void Grand_Bube(const LAGE& l, ZUGWERTUNG* zw, KARTE c, const TABELLE& tab, const FARBE* farben, int n,
+void Grand_Bube(const AUSSPIEL_LAGE& l, ZUGWERTUNG* zw, KARTE c, const TABELLE& tab, const FARBE* farben, int n,
                 bool nur_tabelle, short filter) {
   for (int i = 0; i < n; ++i) {
     short wertung = 0;
@@ -230,12 +174,12 @@ void Grand_Bube(const LAGE& l, ZUGWERTUNG* zw, KARTE c, const TABELLE& tab, cons
   }
 }
 
-void Grand_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+void Grand_Anspiel(const AUSSPIEL_LAGE& l, ZUGWERTUNG* zw) {
   static const FARBE alle[] = {Kreuz, Pik, Herz, Karo};
   for (short i = 1; i <= l.Hand->Karten(); ++i) {
     KARTE c = l.Hand->Get(i);
     TABELLE tab;
-    Tabelle_Ermittlen_Grand_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    Tabelle_Ermittlen_Grand_VH(&tab, c, l);
     if (Blatt(c) == Bube) {
       Grand_Bube(l, zw, c, tab, alle, 4, false, -1);
     } else {
@@ -245,7 +189,7 @@ void Grand_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
   }
 }
 
-void Null_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
+void Null_Anspiel(const AUSSPIEL_LAGE& l, ZUGWERTUNG* zw) {
   for (short i = 1; i <= l.Hand->Karten(); ++i) {
     KARTE c = l.Hand->Get(i);
     if (l.Dran != l.Allein && Frei(l.Ff, l.Allein, static_cast<TRUMPF>(Farbe(c)))) {
@@ -253,21 +197,21 @@ void Null_Anspiel(const LAGE& l, ZUGWERTUNG* zw) {
       continue;
     }
     TABELLE tab;
-    Tabelle_Ermitteln_Null_VH(&tab, c, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+    Tabelle_Ermitteln_Null_VH(&tab, c, l);
     short wertung = 0;
     if (Wertung_Nach_Familie(l, tab, c, Farbe(c), false, &wertung)) zw->Append(c, tab, wertung);
   }
 }
 
-void Farbspiel_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
+void Farbspiel_Folgen(const AUSSPIEL_LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
   for (short i = 1; i <= karten.Karten(); ++i) {
     KARTE c = karten.Get(i);
     TABELLE tab;
     short filter = -1;
     if (platz == 1)
-      Farbspiel_MH_Waehlen(l, &tab, &filter, c);
+      Tabelle_Ermittlen_Farbspiel_MH(&tab, &filter, c, l);
     else
-      Tabelle_Ermittlen_Farbspiel_HH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+      Tabelle_Ermittlen_Farbspiel_HH(&tab, &filter, c, l);
     short wertung = 0;
     if (!Wertung_Nach_Familie(l, tab, c, Trumpffarbe(l.Trumpf), tab.Typ == TAB_VHBB, &wertung)) continue;
     zw->Append(c, tab, wertung);
@@ -276,15 +220,15 @@ void Farbspiel_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karte
   }
 }
 
-void Grand_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
+void Grand_Folgen(const AUSSPIEL_LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
   for (short i = 1; i <= karten.Karten(); ++i) {
     KARTE c = karten.Get(i);
     TABELLE tab;
     short filter = -1;
     if (platz == 1)
-      Tabelle_Ermittlen_Grand_MH(&tab, &filter, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+      Tabelle_Ermittlen_Grand_MH(&tab, &filter, c, l);
     else
-      Tabelle_Ermittlen_Grand_HH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+      Tabelle_Ermittlen_Grand_HH(&tab, c, l);
     if (Blatt(c) == Bube) {
       const FARBE farben[] = {Kreuz, Farbe(c)};
       Grand_Bube(l, zw, c, tab, farben, Farbe(c) == Kreuz ? 1 : 2, true, filter);
@@ -295,30 +239,30 @@ void Grand_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, s
   }
 }
 
-void Null_Folgen(const LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
+void Null_Folgen(const AUSSPIEL_LAGE& l, ZUGWERTUNG* zw, const ARRAY_OF_KARTE& karten, short platz) {
   for (short i = 1; i <= karten.Karten(); ++i) {
     KARTE c = karten.Get(i);
     TABELLE tab;
     if (platz == 1)
-      Tabelle_Ermittlen_Null_MH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+      Tabelle_Ermittlen_Null_MH(&tab, c, l);
     else
-      Tabelle_Ermittlen_Null_HH(&tab, c, l.Karten, l.Spiel, l.Dran, l.Ausspieler, l.Allein, l.Ff);
+      Tabelle_Ermittlen_Null_HH(&tab, c, l);
     short wertung = 0;
     if (Wertung_Nach_Familie(l, tab, c, Farbe(c), false, &wertung)) zw->Append(c, tab, wertung);
   }
 }
 
 // The trick completed with card c: who takes it and its points.
-POSITION Stich_Mit(const LAGE& l, KARTE c, short* augen) {
+POSITION Stich_Mit(const AUSSPIEL_LAGE& l, KARTE c, short* augen) {
   STICH stich = *l.Karten->Der_Stich();
   stich.Add_Zug(c);
   *augen = stich.AugenImStich();
-  return Sieger(&stich, l.Ausspieler, l.Trumpf);
+  return Stich_Sieger(&stich, l.Ausspieler, l.Trumpf).value_or(l.Ausspieler);
 }
 
 // Third in a suit game or grand: when the trick can bring the party to its
 // goal, only the cards that do so are considered.
-ARRAY_OF_KARTE Spiel_Sichern(const LAGE& l, const ARRAY_OF_KARTE& legal) {
+ARRAY_OF_KARTE Spiel_Sichern(const AUSSPIEL_LAGE& l, const ARRAY_OF_KARTE& legal) {
   bool allein = l.Dran == l.Allein;
   short a = l.Karten->Der_Stapel()->Punkte(allein ? Alleinspieler : Gegenspieler);
   short p = l.Karten->Der_Stich()->AugenImStich();
@@ -336,8 +280,9 @@ ARRAY_OF_KARTE Spiel_Sichern(const LAGE& l, const ARRAY_OF_KARTE& legal) {
 
 // Third defender in null while the declarer's card wins: of the cards that
 // leave it winning, only the last in the list is considered.
-ARRAY_OF_KARTE Null_Dritter_Gegner(const LAGE& l, const ARRAY_OF_KARTE& legal) {
-  if (l.Dran == l.Allein || Sieger(l.Karten->Der_Stich(), l.Ausspieler, l.Trumpf) != l.Allein) return legal;
+ARRAY_OF_KARTE Null_Dritter_Gegner(const AUSSPIEL_LAGE& l, const ARRAY_OF_KARTE& legal) {
+  if (l.Dran == l.Allein) return legal;
+  if (Stich_Sieger(l.Karten->Der_Stich(), l.Ausspieler, l.Trumpf).value_or(l.Ausspieler) != l.Allein) return legal;
   KARTE letzte = KARTENOBJEKT::Keine_Karte;
   for (short i = 1; i <= legal.Karten(); ++i) {
     short augen = 0;
@@ -355,20 +300,20 @@ bool Lage_Moeglich(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten) {
   return false;
 }
 
-ARRAY_OF_KARTE Legale_Karten(const LAGE& l) {
+ARRAY_OF_KARTE Legale_Karten(const AUSSPIEL_LAGE& l) {
   ARRAY_OF_KARTE legal;
-  l.Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(Platz(l.Dran, l.Ausspieler)), l.Karten->Der_Stich(),
+  l.Hand->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(Abstand(l.Ausspieler, l.Dran)), l.Karten->Der_Stich(),
                              l.Trumpf, &legal);
   return legal;
 }
 
-void Zugwertung_Erstellen(const LAGE& l, const ARRAY_OF_KARTE& legal, ZUGWERTUNG* zw) {
+void Zugwertung_Erstellen(const AUSSPIEL_LAGE& l, const ARRAY_OF_KARTE& legal, ZUGWERTUNG* zw) {
   zw->Leer();
   if (legal.Karten() == 0) {
     Assertion_Failed();
     return;
   }
-  short platz = Platz(l.Dran, l.Ausspieler);
+  short platz = Abstand(l.Ausspieler, l.Dran);
   if (Ist_Farbspiel(l.Trumpf) || Ist_Grand(l.Trumpf)) {
     bool grand = Ist_Grand(l.Trumpf);
     if (platz == 0) {
@@ -388,7 +333,7 @@ void Zugwertung_Erstellen(const LAGE& l, const ARRAY_OF_KARTE& legal, ZUGWERTUNG
 }
 
 // The choice from an evaluation of this situation built with training 0.
-KARTE Wahl(const LAGE& l, const ARRAY_OF_KARTE& legal, const ZUGWERTUNG& zw) {
+KARTE Wahl(const AUSSPIEL_LAGE& l, const ARRAY_OF_KARTE& legal, const ZUGWERTUNG& zw) {
   if (legal.Karten() == 0) {
     Assertion_Failed();
     return l.Hand->Karten() > 0 ? l.Hand->Get(1) : KARTENOBJEKT::Keine_Karte;
@@ -410,6 +355,12 @@ KARTE Wahl(const LAGE& l, const ARRAY_OF_KARTE& legal, const ZUGWERTUNG& zw) {
 }  // namespace
 
 void Logik_Training_Setzen(LOGIK_TRAINING training) { trainieren = training; }
+
+AUSSPIEL_LAGE Ausspiel_Lage(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
+                            POSITION allein, const FARBFREI* ff, int training) {
+  return {spiel, karten, dran, ausspieler, allein, ff, training, karten->Bei_Spieler(dran), spiel->Trumpf,
+          dran == allein && !Hand_Gespielt(spiel), {}, {}, {}, {}};
+}
 
 void ZUGWERTUNG::Leer() { anzahl_ = -1; }
 
@@ -492,14 +443,14 @@ void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN
                                      int training) {
   zw->Leer();
   if (!Lage_Moeglich(spiel, karten)) return;
-  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, training);
+  AUSSPIEL_LAGE l = Ausspiel_Lage(spiel, karten, dran, ausspieler, allein, ff, training);
   Zugwertung_Erstellen(l, Legale_Karten(l), zw);
 }
 
 KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
                       POSITION allein, const FARBFREI* ff) {
   if (!Lage_Moeglich(spiel, karten)) return KARTENOBJEKT::Keine_Karte;
-  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, 0);
+  AUSSPIEL_LAGE l = Ausspiel_Lage(spiel, karten, dran, ausspieler, allein, ff, 0);
   ARRAY_OF_KARTE legal = Legale_Karten(l);
   if (legal.Karten() == 0) return Wahl(l, legal, ZUGWERTUNG());
   ZUGWERTUNG zw;
@@ -511,29 +462,29 @@ KARTE Ausspielen_Entscheiden(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten
                              POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff) {
   zw->Leer();
   if (!Lage_Moeglich(spiel, karten)) return KARTENOBJEKT::Keine_Karte;
-  LAGE l = Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, 0);
+  AUSSPIEL_LAGE l = Ausspiel_Lage(spiel, karten, dran, ausspieler, allein, ff, 0);
   ARRAY_OF_KARTE legal = Legale_Karten(l);
   Zugwertung_Erstellen(l, legal, zw);
   return Wahl(l, legal, *zw);
 }
 
-void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
-                                    POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  TRUMPF t = spiel->Trumpf;
-  bool trumpf = Ist_Trumpf(karte, t);
-  TRUMPF farbe = Farbklasse(karte, t);
-  if (dran == allein) {
-    POSITION g1 = Sitz(allein + 1), g2 = Sitz(allein + 2);
+void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& l) {
+  const FARBFREI* ff = l.Ff;
+  TRUMPF t = l.Trumpf;
+  bool trumpf = Ist_Trumpfkarte(karte, t);
+  TRUMPF farbe = Bedienfarbe(karte, t);
+  if (l.Dran == l.Allein) {
+    POSITION g1 = Sitz_Nach(l.Allein, 1), g2 = Sitz_Nach(l.Allein, 2);
     if (trumpf) return Setzen(tabelle, TAB_VHTR, 0);
     if (Frei(ff, g1, t) && Frei(ff, g2, t)) return Setzen(tabelle, TAB_VHBB, 4);
     return Setzen(tabelle, TAB_VHBB, (Frei(ff, g1, farbe) || Frei(ff, g2, farbe)) ? 3 : 0);
   }
-  bool allein_zweiter = allein == Sitz(ausspieler + 1);
+  bool allein_zweiter = l.Allein == Sitz_Nach(l.Ausspieler, 1);
   if (trumpf) return Setzen(tabelle, TAB_VHTR, allein_zweiter ? 4 : 5);
-  POSITION partner = Partner(dran, allein);
+  POSITION partner = Dritter_Sitz(l.Dran, l.Allein);
   short nummer = allein_zweiter ? 1 : 2;
   if (Frei(ff, partner, farbe) && !Frei(ff, partner, t)) nummer = allein_zweiter ? 6 : 8;
-  if (Frei(ff, allein, farbe)) nummer = allein_zweiter ? 5 : 7;
+  if (Frei(ff, l.Allein, farbe)) nummer = allein_zweiter ? 5 : 7;
   Setzen(tabelle, TAB_VHBB, nummer);
 }
 
@@ -541,13 +492,12 @@ namespace {
 
 // Whether a defender second after the declarer's lead should give points:
 // the partner, who plays last, is likely to take the trick.
-bool Schmieren(const LAGE& l, KARTE gespielt) {
-  const SPIELSTRUCT* spiel = l.Spiel;
+bool Schmieren(const AUSSPIEL_LAGE& l, KARTE gespielt) {
   const FARBFREI* ff = l.Ff;
-  TRUMPF t = spiel->Trumpf;
-  POSITION partner = Partner(l.Dran, l.Allein);
+  TRUMPF t = l.Trumpf;
+  POSITION partner = Dritter_Sitz(l.Dran, l.Allein);
   bool partner_hat_trumpf = !Frei(ff, partner, t);
-  if (!Ist_Trumpf(gespielt, t)) {
+  if (!Ist_Trumpfkarte(gespielt, t)) {
     TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
     return Filter_Wertung_Des_Stichs(l, 6) > 0 || (Frei(ff, partner, farbe) && partner_hat_trumpf);
   }
@@ -560,22 +510,24 @@ bool Schmieren(const LAGE& l, KARTE gespielt) {
              !stapel->Elemof(KARTENOBJEKT::Herz_Bube);
     case Herz:
       return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && !stapel->Elemof(KARTENOBJEKT::Pik_Bube) &&
-             spiel->Reizwert <= 36;
-    case Pik: return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && spiel->Reizwert <= 24;
+             l.Spiel->Reizwert <= 36;
+    case Pik: return !stapel->Elemof(KARTENOBJEKT::Kreuz_Bube) && l.Spiel->Reizwert <= 24;
     default: return false;
   }
 }
 
-void Farbspiel_MH_Waehlen(const LAGE& l, TABELLE* tabelle, short* filter, KARTE karte) {
+}  // namespace
+
+void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte, const AUSSPIEL_LAGE& l) {
   const FARBFREI* ff = l.Ff;
   *filter = -1;
   TRUMPF t = l.Trumpf;
   KARTE gespielt = l.Karten->Der_Stich()->Zug(STICH::Anspiel);
-  bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
-  bool trumpf = Ist_Trumpf(karte, t);
+  bool trumpf_gespielt = Ist_Trumpfkarte(gespielt, t);
+  bool trumpf = Ist_Trumpfkarte(karte, t);
   short r = Rolle(l.Dran, l.Ausspieler, l.Allein);
-  POSITION hh = Sitz(l.Ausspieler + 2);
-  if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
+  POSITION hh = Sitz_Nach(l.Ausspieler, 2);
+  if (!trumpf_gespielt && Bedient(karte, gespielt, t)) {
     TRUMPF farbe = static_cast<TRUMPF>(Farbe(gespielt));
     short nummer = r;
     if (r == 1 && Frei(ff, hh, farbe)) nummer = 4;
@@ -590,32 +542,21 @@ void Farbspiel_MH_Waehlen(const LAGE& l, TABELLE* tabelle, short* filter, KARTE 
   if (trumpf && !trumpf_gespielt && !schmieren) *filter = static_cast<short>(r - 1);
 }
 
-}  // namespace
-
-void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
-                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
-                                    const FARBFREI* ff) {
-  Farbspiel_MH_Waehlen(Lage_Aus(spiel, karten, dran, ausspieler, allein, ff, 0), tabelle, filter, karte);
-}
-
-void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
-                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
-                                    const FARBFREI* ff) {
-  (void)ff;
+void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte, const AUSSPIEL_LAGE& l) {
   *filter = -1;
-  TRUMPF t = spiel->Trumpf;
-  const STICH* stich = karten->Der_Stich();
+  TRUMPF t = l.Trumpf;
+  const STICH* stich = l.Karten->Der_Stich();
   KARTE gespielt = stich->Zug(STICH::Anspiel);
   KARTE zweite = stich->Zug(STICH::Zweiter);
-  bool trumpf_gespielt = Ist_Trumpf(gespielt, t);
-  bool trumpf = Ist_Trumpf(karte, t);
-  bool ist_allein = dran == allein;
-  bool partner_siegt = !ist_allein && Sieger(stich, ausspieler, t) != allein;
-  bool allein_fuehrte = ausspieler == allein;
+  bool trumpf_gespielt = Ist_Trumpfkarte(gespielt, t);
+  bool trumpf = Ist_Trumpfkarte(karte, t);
+  bool ist_allein = l.Dran == l.Allein;
+  bool partner_siegt = !ist_allein && Stich_Sieger(stich, l.Ausspieler, t).value_or(l.Ausspieler) != l.Allein;
+  bool allein_fuehrte = l.Ausspieler == l.Allein;
   bool hoch = Zehn_Oder_As(zweite);
-  if (!trumpf_gespielt && !trumpf && Farbe(karte) == Farbe(gespielt)) {
+  if (!trumpf_gespielt && Bedient(karte, gespielt, t)) {
     short nummer = ist_allein ? 7 : allein_fuehrte ? (partner_siegt ? 8 : (hoch ? 12 : 9)) : (partner_siegt ? 10 : 11);
-    if ((nummer == 7 || nummer == 11) && Ist_Trumpf(zweite, t)) return Setzen(tabelle, TAB_VHBB, 13);
+    if ((nummer == 7 || nummer == 11) && Ist_Trumpfkarte(zweite, t)) return Setzen(tabelle, TAB_VHBB, 13);
     return Setzen(tabelle, TAB_MHBB, nummer);
   }
   if (trumpf_gespielt && trumpf) {
@@ -627,75 +568,54 @@ void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte
   Setzen(tabelle, TAB_MHTR, ist_allein ? (zehn_as ? 16 : 13) : partner_siegt ? 14 : (zehn_as ? 15 : 17));
 }
 
-void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
-                                POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  TRUMPF t = Trumpfklasse(spiel->Trumpf);
-  if (dran == allein) return Setzen(tabelle, TAB_VHTR, 1);
-  TRUMPF farbe = Farbklasse(karte, spiel->Trumpf);
-  POSITION partner = Partner(dran, allein);
-  bool allein_zweiter = allein == Sitz(ausspieler + 1);
+void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& l) {
+  // Both grands share one void flag for the jacks.
+  TRUMPF t = l.Trumpf;
+  if (l.Dran == l.Allein) return Setzen(tabelle, TAB_VHTR, 1);
+  TRUMPF farbe = Bedienfarbe(karte, t);
+  POSITION partner = Dritter_Sitz(l.Dran, l.Allein);
+  bool allein_zweiter = l.Allein == Sitz_Nach(l.Ausspieler, 1);
   short nummer = allein_zweiter ? 2 : 3;
-  if (Frei(ff, partner, farbe) && !Frei(ff, partner, t)) nummer = allein_zweiter ? 16 : 18;
-  if (Frei(ff, allein, farbe)) nummer = allein_zweiter ? 17 : 19;
+  if (Frei(l.Ff, partner, farbe) && !Frei(l.Ff, partner, t)) nummer = allein_zweiter ? 16 : 18;
+  if (Frei(l.Ff, l.Allein, farbe)) nummer = allein_zweiter ? 17 : 19;
   Setzen(tabelle, TAB_VHTR, nummer);
 }
 
-namespace {
-
-bool Grand_Folgt(KARTE karte, KARTE gespielt) {
-  if (Blatt(gespielt) == Bube) return Blatt(karte) == Bube;
-  return Blatt(karte) != Bube && Farbe(karte) == Farbe(gespielt);
-}
-
-}  // namespace
-
-void Tabelle_Ermittlen_Grand_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
-                                const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
-                                const FARBFREI* ff) {
-  (void)spiel;
-  (void)ff;
+void Tabelle_Ermittlen_Grand_MH(TABELLE* tabelle, short* filter, KARTE karte, const AUSSPIEL_LAGE& l) {
   *filter = -1;
-  KARTE gespielt = karten->Der_Stich()->Zug(STICH::Anspiel);
-  short r = Rolle(dran, ausspieler, allein);
-  if (Grand_Folgt(karte, gespielt)) return Setzen(tabelle, TAB_MHTR, static_cast<short>(6 + r));
+  KARTE gespielt = l.Karten->Der_Stich()->Zug(STICH::Anspiel);
+  short r = Rolle(l.Dran, l.Ausspieler, l.Allein);
+  if (Bedient(karte, gespielt, l.Trumpf)) return Setzen(tabelle, TAB_MHTR, static_cast<short>(6 + r));
   Setzen(tabelle, TAB_VHTR, static_cast<short>(12 + r));
-  if (Blatt(gespielt) != Bube && Blatt(karte) == Bube) *filter = static_cast<short>(2 + r);
+  if (!Ist_Trumpfkarte(gespielt, l.Trumpf) && Ist_Trumpfkarte(karte, l.Trumpf)) *filter = static_cast<short>(2 + r);
 }
 
-void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
-                                POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  (void)ff;
-  const STICH* stich = karten->Der_Stich();
-  bool allein_dran = dran == allein;
-  bool partner_siegt = !allein_dran && Sieger(stich, ausspieler, spiel->Trumpf) != allein;
-  short basis = Grand_Folgt(karte, stich->Zug(STICH::Anspiel)) ? 28 : 23;
+void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& l) {
+  const STICH* stich = l.Karten->Der_Stich();
+  bool allein_dran = l.Dran == l.Allein;
+  bool partner_siegt = !allein_dran && Stich_Sieger(stich, l.Ausspieler, l.Trumpf).value_or(l.Ausspieler) != l.Allein;
+  short basis = Bedient(karte, stich->Zug(STICH::Anspiel), l.Trumpf) ? 28 : 23;
   short nummer = allein_dran ? basis
-                 : ausspieler == allein ? static_cast<short>(basis + (partner_siegt ? 1 : 2))
-                                        : static_cast<short>(basis + (partner_siegt ? 3 : 4));
+                 : l.Ausspieler == l.Allein ? static_cast<short>(basis + (partner_siegt ? 1 : 2))
+                                            : static_cast<short>(basis + (partner_siegt ? 3 : 4));
   Setzen(tabelle, TAB_MHTR, nummer);
 }
 
-void Tabelle_Ermitteln_Null_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
-                               POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  (void)spiel;
-  if (dran == allein) return Setzen(tabelle, TAB_VHN, 6);
-  bool partner_frei = Frei(ff, Partner(dran, allein), static_cast<TRUMPF>(Farbe(karte)));
-  if (allein == Sitz(ausspieler + 1)) return Setzen(tabelle, TAB_VHN, partner_frei ? 7 : 8);
+void Tabelle_Ermitteln_Null_VH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& l) {
+  if (l.Dran == l.Allein) return Setzen(tabelle, TAB_VHN, 6);
+  bool partner_frei = Frei(l.Ff, Dritter_Sitz(l.Dran, l.Allein), static_cast<TRUMPF>(Farbe(karte)));
+  if (l.Allein == Sitz_Nach(l.Ausspieler, 1)) return Setzen(tabelle, TAB_VHN, partner_frei ? 7 : 8);
   Setzen(tabelle, TAB_VHN, partner_frei ? 20 : 9);
 }
 
-void Tabelle_Ermittlen_Null_MH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
-                               POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  (void)spiel;
-  (void)ff;
-  short r = Rolle(dran, ausspieler, allein);
-  bool folgt = Farbe(karte) == Farbe(karten->Der_Stich()->Zug(STICH::Anspiel));
+void Tabelle_Ermittlen_Null_MH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& l) {
+  short r = Rolle(l.Dran, l.Ausspieler, l.Allein);
+  bool folgt = Bedient(karte, l.Karten->Der_Stich()->Zug(STICH::Anspiel), l.Trumpf);
   Setzen(tabelle, folgt ? TAB_MHN : TAB_VHN, static_cast<short>(folgt ? 3 + r : 20 + r));
 }
 
-void Tabelle_Ermittlen_Null_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
-                               POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff) {
-  Tabelle_Ermittlen_Null_MH(tabelle, karte, karten, spiel, dran, ausspieler, allein, ff);
+void Tabelle_Ermittlen_Null_HH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& l) {
+  Tabelle_Ermittlen_Null_MH(tabelle, karte, l);
 }
 
 short Bewertung_BB_IchGegnerStapel(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_BB* sicht) {

@@ -4,6 +4,8 @@
 // training flag, lets the learning adjust those tables.
 #pragma once
 
+#include <optional>
+
 #include "logic/sl_tabellen.h"
 #include "logic/wo.h"
 #include "model/einblatt.h"
@@ -62,10 +64,6 @@ using LOGIK_TRAINING = void (*)(const TABELLE* tabelle, const ARRAY_OF_FARBKARTE
                                 short ziel);
 void Logik_Training_Setzen(LOGIK_TRAINING training);
 
-// The decision of the seat to play at the game table (WELOTISCH): fills zw
-// with the rating of every rated card and returns the card to play.
-KARTE Logik_Ausspielen(ZUGWERTUNG* zw, const FARBFREI* ff, int training);
-
 KARTE Ausspielen_Wahl(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
                       POSITION allein, const FARBFREI* ff);
 // Ausspielen_Zugwertung_Erstellen into zw (training 0) and the choice of
@@ -77,28 +75,40 @@ void Ausspielen_Zugwertung_Erstellen(const SPIELSTRUCT* spiel, const SPIELKARTEN
                                      POSITION ausspieler, POSITION allein, ZUGWERTUNG* zw, const FARBFREI* ff,
                                      int training);
 
+// Everything one decision looks at, as the game flow hands it over: the
+// game, the cards, the three seats, the deciding player's void record and
+// whether the tables are trained. The game stands still while a decision is
+// made, so the locations of the cards are worked out once, and the view of a
+// suit is filled from them when first asked for and then shared by every
+// card rated in it (slot 0 holds a view of no real suit).
+struct AUSSPIEL_LAGE {
+  const SPIELSTRUCT* Spiel;
+  const SPIELKARTEN* Karten;
+  POSITION Dran, Ausspieler, Allein;
+  const FARBFREI* Ff;
+  int Training;
+  const EINBLATT* Hand;  // the hand of Dran
+  SPIELART::TRUMPF Trumpf;
+  int Welo_Gesehen;      // Dran is the declarer and took up the widow
+  mutable std::optional<KARTENORTE> Orte;
+  mutable std::optional<ARRAY_OF_FARBKARTEN_BB> Bb[5];
+  mutable std::optional<ARRAY_OF_FARBKARTEN_TR> Tr[5];
+  mutable std::optional<ARRAY_OF_FARBKARTEN_N> N[5];
+};
+
+AUSSPIEL_LAGE Ausspiel_Lage(const SPIELSTRUCT* spiel, const SPIELKARTEN* karten, POSITION dran, POSITION ausspieler,
+                            POSITION allein, const FARBFREI* ff, int training);
+
 // Table selection per game kind and place in the trick; filter: -1 for none.
-void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
-                                    POSITION ausspieler, POSITION allein, const FARBFREI* ff);
-void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
-                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
-                                    const FARBFREI* ff);
-void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
-                                    const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
-                                    const FARBFREI* ff);
-void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
-                                POSITION ausspieler, POSITION allein, const FARBFREI* ff);
-void Tabelle_Ermittlen_Grand_MH(TABELLE* tabelle, short* filter, KARTE karte, const SPIELKARTEN* karten,
-                                const SPIELSTRUCT* spiel, POSITION dran, POSITION ausspieler, POSITION allein,
-                                const FARBFREI* ff);
-void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
-                                POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff);
-void Tabelle_Ermitteln_Null_VH(TABELLE* tabelle, KARTE karte, const SPIELSTRUCT* spiel, POSITION dran,
-                               POSITION ausspieler, POSITION allein, const FARBFREI* ff);
-void Tabelle_Ermittlen_Null_MH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
-                               POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff);
-void Tabelle_Ermittlen_Null_HH(TABELLE* tabelle, KARTE karte, const SPIELKARTEN* karten, const SPIELSTRUCT* spiel,
-                               POSITION dran, POSITION ausspieler, POSITION allein, const FARBFREI* ff);
+void Tabelle_Ermittlen_Farbspiel_VH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& lage);
+void Tabelle_Ermittlen_Farbspiel_MH(TABELLE* tabelle, short* filter, KARTE karte, const AUSSPIEL_LAGE& lage);
+void Tabelle_Ermittlen_Farbspiel_HH(TABELLE* tabelle, short* filter, KARTE karte, const AUSSPIEL_LAGE& lage);
+void Tabelle_Ermittlen_Grand_VH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& lage);
+void Tabelle_Ermittlen_Grand_MH(TABELLE* tabelle, short* filter, KARTE karte, const AUSSPIEL_LAGE& lage);
+void Tabelle_Ermittlen_Grand_HH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& lage);
+void Tabelle_Ermitteln_Null_VH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& lage);
+void Tabelle_Ermittlen_Null_MH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& lage);
+void Tabelle_Ermittlen_Null_HH(TABELLE* tabelle, KARTE karte, const AUSSPIEL_LAGE& lage);
 
 // Ratings of a card with one table, in a view of its suit (trump views: of suit s).
 short Bewertung_BB_IchGegnerStapel(short nummer, KARTE karte, const ARRAY_OF_FARBKARTEN_BB* sicht);

@@ -265,7 +265,7 @@ short Blattwertung(POSITION position, const EINBLATT* blatt, SPIELART::TRUMPF tr
   if (!Hand_Pruefen(blatt)) return 0;
   short grand_buben = 0;
   Wertung_Buben(position, blatt, nullptr, &grand_buben);
-  if (trumpf < SPIELART::Kreuz || trumpf > SPIELART::Karo) return Grand_Farben(position, blatt, grand_buben);
+  if (!Ist_Farbspiel(trumpf)) return Grand_Farben(position, blatt, grand_buben);
   short summe = 0;
   for (short f = Kreuz; f <= Karo; ++f) {
     const short p = Farb_Muster(blatt, static_cast<FARBE>(f));
@@ -425,7 +425,7 @@ short Begrenzen(int wert, short hoechstwert) {
 short Calc_Reizwert(short wert, SPIELART::TRUMPF trumpf, short spitzen, short stufe) {
   if (stufe < 1) Assertion_Failed();
   if (wert < 0) return 0;
-  if (trumpf >= SPIELART::Kreuz && trumpf <= SPIELART::Karo) {
+  if (Ist_Farbspiel(trumpf)) {
     const short b = static_cast<short>(13 - trumpf);
     if (wert == 0) return 18;
     if (wert <= 4) return static_cast<short>(2 * b);

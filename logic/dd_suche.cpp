@@ -60,7 +60,7 @@ DD_SUCHE::DD_SUCHE() : tabelle_(std::size_t{1} << Tabellen_Bits) {
     for (int j = 0; j < 256; ++j) augen_byte_[i][j] = 0;
 }
 
-void DD_SUCHE::Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass) {
+void DD_SUCHE::Spiel_Setzen(short trumpf, POSITION alleinspieler, DD_MASS mass) {
   // Stored results stay valid across deals: a position is known by its hands.
   if (generation_ != 0 && trumpf == bild_.trumpf && alleinspieler == alleinspieler_ && mass == mass_) return;
   bild_.Setzen(trumpf);
@@ -109,7 +109,7 @@ void DD_SUCHE::Laeufe_Setzen() {
   }
 }
 
-void DD_SUCHE::Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, int ausspieler) {
+void DD_SUCHE::Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, POSITION ausspieler) {
   // What was learnt stays while the new position can follow from the last
   // one; another deal starts on an empty table rather than on stale entries.
   bool folgt = true;
@@ -129,11 +129,11 @@ int DD_SUCHE::Augen_Summe(uint32_t maske) const {
          augen_byte_[2][(maske >> 16) & 255] + augen_byte_[3][maske >> 24];
 }
 
-bool DD_SUCHE::Max_Spieler(int spieler) const {
+bool DD_SUCHE::Max_Spieler(POSITION spieler) const {
   return (spieler == alleinspieler_) == (mass_ != DD_Stiche_Gegen);
 }
 
-int DD_SUCHE::Gewinn(int sieger) const {
+int DD_SUCHE::Gewinn(POSITION sieger) const {
   if (sieger != alleinspieler_) return 0;
   if (mass_ != DD_Augen_Allein) return 1;
   return bild_.augen[stich_[0]] + bild_.augen[stich_[1]] + bild_.augen[stich_[2]];
@@ -185,14 +185,14 @@ bool DD_SUCHE::Erreicht(int ziel) {
 }
 
 int DD_SUCHE::Spielen(int karte) {
-  const int spieler = (anspieler_ + im_stich_) % 3;
+  const POSITION spieler = Sitz_Nach(anspieler_, im_stich_);
   hand_[spieler] &= ~(1u << karte);
   stich_[im_stich_] = karte;
   if (im_stich_ < 2) {
     ++im_stich_;
     return 0;
   }
-  const int sieger = (anspieler_ + Sieger_Stufe(3)) % 3;
+  const POSITION sieger = Sitz_Nach(anspieler_, Sieger_Stufe(3));
   anspieler_ = sieger;
   im_stich_ = 0;
   return Gewinn(sieger);
@@ -202,7 +202,7 @@ int DD_SUCHE::Wert_Nach(int karte) {
   const uint32_t hand[3] = {hand_[0], hand_[1], hand_[2]};
   const int stich[3] = {stich_[0], stich_[1], stich_[2]};
   const int im_stich = im_stich_;
-  const int ausspieler = anspieler_;
+  const POSITION ausspieler = anspieler_;
   const int g = Spielen(karte);
   const int wert = g + Wert();
   Stellung_Setzen(hand, stich, im_stich, ausspieler);
@@ -213,7 +213,7 @@ bool DD_SUCHE::Erreicht_Nach(int karte, int ziel) {
   const uint32_t hand[3] = {hand_[0], hand_[1], hand_[2]};
   const int stich[3] = {stich_[0], stich_[1], stich_[2]};
   const int im_stich = im_stich_;
-  const int ausspieler = anspieler_;
+  const POSITION ausspieler = anspieler_;
   const int g = Spielen(karte);
   const bool ja = Erreicht(ziel - g);
   Stellung_Setzen(hand, stich, im_stich, ausspieler);
@@ -221,7 +221,7 @@ bool DD_SUCHE::Erreicht_Nach(int karte, int ziel) {
 }
 
 int DD_SUCHE::Hoechstwert_Stellung() const {
-  if (mass_ != DD_Augen_Allein) return Anzahl(hand_[(anspieler_ + im_stich_) % 3]);
+  if (mass_ != DD_Augen_Allein) return Anzahl(hand_[Sitz_Nach(anspieler_, im_stich_)]);
   int summe = Augen_Summe(hand_[0] | hand_[1] | hand_[2]);
   for (int s = 0; s < im_stich_; ++s) summe += bild_.augen[stich_[s]];
   return summe;
@@ -233,8 +233,8 @@ int DD_SUCHE::Nullfenster(int beta) {
 }
 
 int DD_SUCHE::Letzter_Stich() {
-  for (int s = 0; s < 3; ++s) stich_[s] = Niedrigstes(hand_[(anspieler_ + s) % 3]);
-  return Gewinn((anspieler_ + Sieger_Stufe(3)) % 3);
+  for (int s = 0; s < 3; ++s) stich_[s] = Niedrigstes(hand_[Sitz_Nach(anspieler_, s)]);
+  return Gewinn(Sitz_Nach(anspieler_, Sieger_Stufe(3)));
 }
 
 int DD_SUCHE::Zwei_Stiche(int beta) {
@@ -242,12 +242,12 @@ int DD_SUCHE::Zwei_Stiche(int beta) {
   // forced; plain minimax with the window's cut-offs is cheaper here than
   // ordering and the table. Fail-soft as the full search: a value at or
   // above beta is a lower bound, one below it an upper bound.
-  const int seat[3] = {anspieler_, (anspieler_ + 1) % 3, (anspieler_ + 2) % 3};
+  const POSITION seat[3] = {anspieler_, Sitz_Nach(anspieler_, 1), Sitz_Nach(anspieler_, 2)};
   const uint32_t hand[3] = {hand_[seat[0]], hand_[seat[1]], hand_[seat[2]]};
   const bool max[3] = {Max_Spieler(seat[0]), Max_Spieler(seat[1]), Max_Spieler(seat[2])};
   auto besser = [&](int stufe, int wert, int best) { return max[stufe] ? wert > best : wert < best; };
   auto schnitt = [&](int stufe, int best) { return max[stufe] ? best >= beta : best < beta; };
-  const int ausspieler = anspieler_;
+  const POSITION ausspieler = anspieler_;
   int best0 = max[0] ? -1 : Unbekannt;
   for (uint32_t r0 = hand[0]; r0 && !schnitt(0, best0); r0 &= r0 - 1) {
     const int k0 = Niedrigstes(r0);
@@ -263,7 +263,7 @@ int DD_SUCHE::Zwei_Stiche(int beta) {
         stich_[0] = k0;
         stich_[1] = k1;
         stich_[2] = k2;
-        const int sieger = seat[Sieger_Stufe(3)];
+        const POSITION sieger = seat[Sieger_Stufe(3)];
         const int g = Gewinn(sieger);
         anspieler_ = sieger;
         hand_[seat[0]] = hand[0] & ~(1u << k0);
@@ -378,7 +378,7 @@ void DD_SUCHE::Sichere_Stiche(int& unten, int& oben) const {
 }
 
 int DD_SUCHE::Zug(int stufe, int beta, int* bester, int hinweis) {
-  const int spieler = (anspieler_ + stufe) % 3;
+  const POSITION spieler = Sitz_Nach(anspieler_, stufe);
   int karten[10];
   const int anzahl = Ordnen(spieler, stufe, karten, hinweis);
   const bool max = Max_Spieler(spieler);
@@ -415,8 +415,8 @@ int DD_SUCHE::Rang_Historie(int stufe, int karte) const {
 }
 
 int DD_SUCHE::Stich_Auswerten(int beta) {
-  const int ausspieler = anspieler_;
-  const int sieger = (ausspieler + Sieger_Stufe(3)) % 3;
+  const POSITION ausspieler = anspieler_;
+  const POSITION sieger = Sitz_Nach(ausspieler, Sieger_Stufe(3));
   const int g = Gewinn(sieger);
   const int stich[3] = {stich_[0], stich_[1], stich_[2]};
   anspieler_ = sieger;
@@ -426,7 +426,7 @@ int DD_SUCHE::Stich_Auswerten(int beta) {
   return wert;
 }
 
-uint32_t DD_SUCHE::Legale(int spieler, int stufe) const {
+uint32_t DD_SUCHE::Legale(POSITION spieler, int stufe) const {
   const uint32_t hand = hand_[spieler];
   if (stufe == 0) return hand;
   const uint32_t bedienen = hand & bild_.gruppen_maske[bild_.gruppe[stich_[0]]];
@@ -434,7 +434,7 @@ uint32_t DD_SUCHE::Legale(int spieler, int stufe) const {
 }
 
 int DD_SUCHE::Zugliste(int karten[10], bool merge) const {
-  const int spieler = (anspieler_ + im_stich_) % 3;
+  const POSITION spieler = Sitz_Nach(anspieler_, im_stich_);
   uint32_t legal = Legale(spieler, im_stich_);
   if (merge) legal = Vertreter(legal, im_stich_);
   int n = 0;
@@ -473,7 +473,7 @@ int DD_SUCHE::Kette_Unten(int k, uint32_t draussen) const {
   }
 }
 
-int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const {
+int DD_SUCHE::Ordnen(POSITION spieler, int stufe, int karten[10], int hinweis) const {
   const uint32_t legal = Vertreter(Legale(spieler, stufe), stufe);
   if ((legal & (legal - 1)) == 0) {  // one choice: nothing to order
     karten[0] = Niedrigstes(legal);
@@ -496,7 +496,7 @@ int DD_SUCHE::Ordnen(int spieler, int stufe, int karten[10], int hinweis) const 
   return n;
 }
 
-DD_SUCHE::LAGE DD_SUCHE::Lage(int spieler, int stufe) const {
+DD_SUCHE::LAGE DD_SUCHE::Lage(POSITION spieler, int stufe) const {
   LAGE l;
   l.spieler = spieler;
   l.stufe = stufe;
@@ -506,9 +506,9 @@ DD_SUCHE::LAGE DD_SUCHE::Lage(int spieler, int stufe) const {
   if (stufe == 0) return l;
   l.sieger = Sieger_Stufe(stufe);
   l.sieger_karte = stich_[l.sieger];
-  l.sieger_seat = (anspieler_ + l.sieger) % 3;
+  l.sieger_seat = Sitz_Nach(anspieler_, l.sieger);
   if (stufe == 1) {
-    const int dritter = (spieler + 1) % 3;
+    const POSITION dritter = Nachfolger(spieler);
     const uint32_t folgen = hand_[dritter] & bild_.gruppen_maske[bild_.gruppe[stich_[0]]];
     l.dritter_legal = folgen ? folgen : hand_[dritter];
     l.dritter_gut = (dritter == alleinspieler_) == l.will_allein;
@@ -518,7 +518,7 @@ DD_SUCHE::LAGE DD_SUCHE::Lage(int spieler, int stufe) const {
 }
 
 int DD_SUCHE::Bewertung(const LAGE& l, int k) const {
-  const int spieler = l.spieler;
+  const POSITION spieler = l.spieler;
   const bool will_allein = l.will_allein;  // wants the declarer to take the trick
   const uint32_t gruppe = bild_.gruppen_maske[bild_.gruppe[k]];
   const int staerke = staerke_[k];
@@ -529,7 +529,7 @@ int DD_SUCHE::Bewertung(const LAGE& l, int k) const {
       bool gegner = false;
       bool partner = false;
       for (int s = 1; s < 3; ++s) {
-        const int q = (spieler + s) % 3;
+        const POSITION q = Sitz_Nach(spieler, s);
         const uint32_t folgen = hand_[q] & gruppe;
         const uint32_t legal = folgen ? folgen : hand_[q];
         const bool kann = Kann_Stechen(legal, k);
@@ -546,7 +546,7 @@ int DD_SUCHE::Bewertung(const LAGE& l, int k) const {
     return (drunter ? 100 : 0) - staerke;
   }
   const bool sticht = Sticht(k, l.sieger_karte);
-  const int sieger_seat = sticht ? spieler : l.sieger_seat;
+  const POSITION sieger_seat = sticht ? spieler : l.sieger_seat;
   bool gewuenscht = (sieger_seat == alleinspieler_) == will_allein;
   if (l.stufe == 1 && Kann_Stechen(l.dritter_legal, sticht ? k : l.sieger_karte)) {
     // The third seat can take the trick over: would it, and would that suit us?

@@ -44,12 +44,12 @@ class DD_SUCHE {
 
   // Starts a game: kind, declarer seat and what is counted. Cached results of
   // another game or measure are dropped.
-  void Spiel_Setzen(short trumpf, int alleinspieler, DD_MASS mass);
+  void Spiel_Setzen(short trumpf, POSITION alleinspieler, DD_MASS mass);
   const DD_KARTENBILD& Bild() const { return bild_; }
 
   // Position: three hands (bits by seat), the cards of the trick so far in
   // playing order (bits, count 0-2) and the seat that led it.
-  void Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, int ausspieler);
+  void Stellung_Setzen(const uint32_t hand[3], const int stich[], int im_stich, POSITION ausspieler);
 
   // Exact value of the measure over the rest of the game (current trick
   // included) with best play of both sides.
@@ -93,27 +93,27 @@ class DD_SUCHE {
   bool Sticht(int karte, int gegen) const;
   bool Kann_Stechen(uint32_t karten, int gegen) const;
   int Sieger_Stufe(int anzahl) const;
-  uint32_t Legale(int spieler, int stufe) const;
+  uint32_t Legale(POSITION spieler, int stufe) const;
   uint32_t Vertreter(uint32_t legal, int stufe) const;
   // What the rating of a node's cards shares, worked out once per node.
   struct LAGE {
-    int spieler = 0;
+    POSITION spieler = Hinterhand;
     int stufe = 0;
     bool will_allein = false;
     bool ist_allein = false;
     uint32_t draussen = 0;
     int sieger = 0;            // trick place of the card winning so far
     int sieger_karte = 0;
-    int sieger_seat = 0;
+    POSITION sieger_seat = Hinterhand;
     uint32_t dritter_legal = 0;  // second card: what the third seat may play
     bool dritter_gut = false;    // its taking the trick suits the player
     bool dritter_partner = false;
   };
-  int Ordnen(int spieler, int stufe, int karten[10], int hinweis) const;
-  LAGE Lage(int spieler, int stufe) const;
+  int Ordnen(POSITION spieler, int stufe, int karten[10], int hinweis) const;
+  LAGE Lage(POSITION spieler, int stufe) const;
   int Bewertung(const LAGE& lage, int karte) const;
-  bool Max_Spieler(int spieler) const;
-  int Gewinn(int sieger) const;
+  bool Max_Spieler(POSITION spieler) const;
+  int Gewinn(POSITION sieger) const;
   int Hoechstwert() const;
   int Hoechstwert_Stellung() const;
   int Augen_Summe(uint32_t maske) const;
@@ -138,13 +138,13 @@ class DD_SUCHE {
   int Rang_Historie(int stufe, int karte) const;
 
   DD_KARTENBILD bild_;
-  int alleinspieler_ = 1;
+  POSITION alleinspieler_ = Vorhand;
   DD_MASS mass_ = DD_Augen_Allein;
   uint32_t hand_[3] = {};
   uint32_t wurzel_[3] = {};  // the hands of the last position set from outside
   int stich_[3] = {};
   int im_stich_ = 0;
-  int anspieler_ = 1;
+  POSITION anspieler_ = Vorhand;
   uint8_t generation_ = 0;
   std::vector<FACH> tabelle_;
   uint8_t augen_byte_[4][256];

@@ -5,9 +5,7 @@
 namespace {
 
 bool Gueltig(const DD_STELLUNG& s) {
-  if (s.Trumpf < SPIELART::Kreuz || s.Trumpf > SPIELART::Null) return false;
-  if (s.Alleinspieler < Hinterhand || s.Alleinspieler > Mittelhand) return false;
-  if (s.Ausspieler < Hinterhand || s.Ausspieler > Mittelhand) return false;
+  if (!Ist_Spielart(s.Trumpf) || !Ist_Position(s.Alleinspieler) || !Ist_Position(s.Ausspieler)) return false;
   const short im_stich = s.Stich.KartenImStich();
   if (im_stich > 2) return false;
   bool gesehen[49] = {};
@@ -21,11 +19,11 @@ bool Gueltig(const DD_STELLUNG& s) {
   for (short i = 0; i < im_stich; ++i)
     if (!neu(s.Stich.Zug(static_cast<STICH::SPOSITION>(i)))) return false;
   // The seats that already played to this trick hold one card less.
-  const short n = s.Blatt[(s.Ausspieler + im_stich) % 3].Karten();
+  const short n = s.Blatt[Sitz_Nach(s.Ausspieler, im_stich)].Karten();
   if (n < 1 || n > 10) return false;
   for (int p = 0; p < 3; ++p) {
     const ARRAY_OF_KARTE& blatt = s.Blatt[p];
-    const int gespielt = (p - s.Ausspieler + 3) % 3 < im_stich ? 1 : 0;
+    const int gespielt = Abstand(s.Ausspieler, static_cast<POSITION>(p)) < im_stich ? 1 : 0;
     if (blatt.Karten() != n - gespielt) return false;
     for (short i = 1; i <= blatt.Karten(); ++i)
       if (!neu(blatt.Get(i))) return false;
@@ -63,7 +61,7 @@ int DOPPELDUMMY::Erreicht_Augen(const DD_STELLUNG& s, short ziel) {
 int DOPPELDUMMY::Alle_Stiche(const DD_STELLUNG& s) {
   if (!Laden(s, DD_Stiche_Allein)) return -1;
   if (s.Stiche[Gegenspieler] > 0) return 0;
-  const short rest = s.Blatt[(s.Ausspieler + s.Stich.KartenImStich()) % 3].Karten();
+  const short rest = s.Blatt[Sitz_Nach(s.Ausspieler, s.Stich.KartenImStich())].Karten();
   return suche_.Erreicht(rest) ? 1 : 0;
 }
 

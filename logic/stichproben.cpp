@@ -17,27 +17,20 @@ struct LAGE {
   int anzahl = 0;
 };
 
-bool Im_Stich_Gespielt(const STICHPROBEN_SICHT& s, int seat, int im_stich) {
-  return (seat - s.Ausspieler + 3) % 3 < im_stich;
-}
-
-// The void flag a card belongs to: its suit, or the trumps of the game.
-int Frei_Index(KARTE k, SPIELART::TRUMPF trumpf) {
-  if (trumpf == SPIELART::Null) return Farbe(k);
-  if (Blatt(k) == Bube || static_cast<int>(Farbe(k)) == trumpf) return trumpf <= SPIELART::Karo ? trumpf : 5;
-  return Farbe(k);
+bool Im_Stich_Gespielt(const STICHPROBEN_SICHT& s, POSITION seat, int im_stich) {
+  return Abstand(s.Ausspieler, seat) < im_stich;
 }
 
 bool Lage_Bestimmen(const STICHPROBEN_SICHT& s, LAGE& lage) {
-  if (s.Trumpf < SPIELART::Kreuz || s.Trumpf > SPIELART::Null) return false;
+  if (!Ist_Spielart(s.Trumpf)) return false;
   if (s.Typ < SPIELART::Normal || s.Typ > SPIELART::Offen_Hand) return false;
-  for (int seat : {s.Alleinspieler, s.Ich, s.Ausspieler})
-    if (seat < Hinterhand || seat > Mittelhand) return false;
+  for (POSITION seat : {s.Alleinspieler, s.Ich, s.Ausspieler})
+    if (!Ist_Position(seat)) return false;
   lage.im_stich = s.Stich.KartenImStich();
   lage.rest = 10 - s.Stiche[0] - s.Stiche[1];
   if (lage.im_stich > 2 || lage.rest < 1 || s.Stiche[0] < 0 || s.Stiche[1] < 0) return false;
   if (s.Anzahl_Gespielt != 3 * (10 - lage.rest)) return false;
-  if ((s.Ausspieler + lage.im_stich) % 3 != s.Ich) return false;
+  if (Sitz_Nach(s.Ausspieler, lage.im_stich) != s.Ich) return false;
   if (s.Blatt.Karten() != lage.rest) return false;
   const bool welo0 = s.Welo.Karte[0] != KARTENOBJEKT::Keine_Karte;
   if (welo0 != (s.Welo.Karte[1] != KARTENOBJEKT::Keine_Karte)) return false;
@@ -66,7 +59,7 @@ bool Lage_Bestimmen(const STICHPROBEN_SICHT& s, LAGE& lage) {
     if (Ist_Karte(k) && !gesehen[k]) lage.unbekannt[lage.anzahl++] = static_cast<KARTE>(k);
 
   for (int i = 0; i < 2; ++i) {
-    lage.andere[i] = static_cast<POSITION>((s.Ich + 1 + i) % 3);
+    lage.andere[i] = Sitz_Nach(s.Ich, 1 + i);
     lage.platz[i] = lage.rest - (Im_Stich_Gespielt(s, lage.andere[i], lage.im_stich) ? 1 : 0);
     if (s.Offen && lage.andere[i] == s.Alleinspieler) {
       // The open hand fills the declarer's place: nothing is dealt to him.
@@ -92,7 +85,7 @@ bool Austeilen(const STICHPROBEN_SICHT& s, const LAGE& lage, bool frei_beachten,
   }
   auto erlaubt = [&](KARTE k, int ort) {
     if (ort == 2 || !frei_beachten) return true;
-    return s.Frei[lage.andere[ort]][Frei_Index(k, s.Trumpf)] == 0;
+    return s.Frei[lage.andere[ort]][Bedienfarbe(k, s.Trumpf)] == 0;
   };
   for (int i = 0; i < lage.anzahl; ++i) {
     orte[i] = 0;

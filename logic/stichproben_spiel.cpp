@@ -15,10 +15,6 @@ constexpr SPIELART::TRUMPF Spiele[6] = {SPIELART::Kreuz, SPIELART::Pik,   SPIELA
 // Rank of a card within its suit in null, 0 for the seven.
 constexpr int Null_Rang[9] = {0, 0, 1, 2, 4, 5, 6, 3, 7};
 
-bool Ist_Trumpf(KARTE k, SPIELART::TRUMPF trumpf) {
-  return Blatt(k) == Bube || (trumpf <= SPIELART::Karo && static_cast<int>(Farbe(k)) == trumpf);
-}
-
 // Fills gesehen with the cards; false unless there are `anzahl` distinct ones.
 bool Karten_Pruefen(const ARRAY_OF_KARTE& karten, short anzahl, bool gesehen[49]) {
   if (karten.Karten() != anzahl) return false;
@@ -53,7 +49,7 @@ short Spielwert(SPIELART::TRUMPF trumpf, int hand, const ARRAY_OF_KARTE& zehn, c
   for (short i = 1; i <= zehn.Karten(); ++i) blatt.Put(zehn.Get(i));
   short spitzen = 0;
   if (trumpf == SPIELART::Grand) spitzen = blatt.SpitzenMitWelo_Buben(&welo);
-  if (trumpf <= SPIELART::Karo) spitzen = blatt.SpitzenMitWelo_Farbspiel(&welo, static_cast<FARBE>(trumpf));
+  if (Ist_Farbspiel(trumpf)) spitzen = blatt.SpitzenMitWelo_Farbspiel(&welo, static_cast<FARBE>(trumpf));
   const SPIELART art(trumpf, hand ? SPIELART::Hand : SPIELART::Normal, SPIELART::Einfach);
   return art.Spielwert(spitzen);
 }
@@ -73,7 +69,7 @@ DD_STELLUNG Stellung(SPIELART::TRUMPF trumpf, POSITION ich, const ARRAY_OF_KARTE
   d.Alleinspieler = ich;
   d.Ausspieler = Vorhand;
   d.Blatt[ich] = eigene;
-  for (int i = 0; i < 20; ++i) d.Blatt[(ich + 1 + i / 10) % 3].Add(andere[i]);
+  for (int i = 0; i < 20; ++i) d.Blatt[Sitz_Nach(ich, 1 + i / 10)].Add(andere[i]);
   d.Augen[Alleinspieler] = static_cast<short>(Augen(weg.Karte[0]) + Augen(weg.Karte[1]));
   return d;
 }
@@ -126,7 +122,7 @@ void Zusammenfassen(const ERGEBNISSE& e, SPIEL_SCHAETZUNG& s) {
 int Farb_Wert(const ARRAY_OF_KARTE& z, SPIELART::TRUMPF trumpf, KARTE a, KARTE b) {
   int wert = 0;
   for (KARTE k : {a, b}) {
-    if (Ist_Trumpf(k, trumpf)) {
+    if (Ist_Trumpfkarte(k, trumpf)) {
       wert -= 100;
       continue;
     }
@@ -138,7 +134,7 @@ int Farb_Wert(const ARRAY_OF_KARTE& z, SPIELART::TRUMPF trumpf, KARTE a, KARTE b
     // Below a kept ace the card is length of a suit that runs.
     if (Blatt(k) != As && as_bleibt) wert -= 6;
   }
-  const int leer = trumpf <= SPIELART::Karo ? 12 : 4;
+  const int leer = Ist_Farbspiel(trumpf) ? 12 : 4;
   for (int f = Kreuz; f <= Karo; ++f) {
     if (f == trumpf) continue;
     int vorher = 0;
@@ -180,7 +176,7 @@ long Erwartete_Punkte(short gewonnen, short stichproben, short spielwert, int ha
 
 short Regel_Druecken(const ARRAY_OF_KARTE& zwoelf, SPIELART::TRUMPF trumpf, WELO paare[], short max) {
   bool gesehen[49] = {};
-  if (!Karten_Pruefen(zwoelf, 12, gesehen) || trumpf < SPIELART::Kreuz || trumpf > SPIELART::Null ||
+  if (!Karten_Pruefen(zwoelf, 12, gesehen) || !Ist_Spielart(trumpf) ||
       trumpf == SPIELART::Grand_Ouvert || max < 1) {
     Assertion_Failed();
     return 0;

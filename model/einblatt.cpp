@@ -11,8 +11,6 @@ constexpr FARBE Buben_Folge[4] = {Kreuz, Pik, Herz, Karo};
 
 bool Absteigend() { return Modell_Einstellungen().Sortierung_Blatt == -1; }
 
-bool Ist_Farbspiel(SPIELART::TRUMPF trumpf) { return trumpf >= SPIELART::Kreuz && trumpf <= SPIELART::Karo; }
-
 // The trump suit moved to the front or the back, the other three keep their order.
 void Trumpf_Verschieben(FARBE folge[4], FARBE trumpf, bool nach_vorn) {
   FARBE rest[3];
@@ -217,18 +215,11 @@ void EINBLATT::Zugliste_Erstellen(STICH::SPOSITION spos, const STICH* stich, SPI
   if (spos != STICH::Anspiel) {
     const KARTE angespielt = stich ? stich->Zug(STICH::Anspiel) : KARTENOBJEKT::Keine_Karte;
     if (!stich) Assertion_Failed();
-    if (Ist_Karte(angespielt)) {
-      const bool null = trumpf == SPIELART::Null;
-      const auto ist_trumpf = [null, trumpf](KARTE k) { return !null && (Blatt(k) == Bube || static_cast<int>(Farbe(k)) == trumpf); };
-      const bool trumpf_verlangt = ist_trumpf(angespielt);
+    if (Ist_Karte(angespielt))
       for (short i = 1; i <= anzahl_; ++i) {
         const KARTE karte = karten_[i - 1];
-        if (!Ist_Karte(karte)) continue;
-        const bool bedient = trumpf_verlangt ? ist_trumpf(karte)
-                                             : !ist_trumpf(karte) && Farbe(karte) == Farbe(angespielt);
-        if (bedient) liste->Add(karte);
+        if (Ist_Karte(karte) && Bedient(karte, angespielt, trumpf)) liste->Add(karte);
       }
-    }
   }
   if (liste->Karten() == 0)
     for (short i = 1; i <= anzahl_; ++i) liste->Add(karten_[i - 1]);

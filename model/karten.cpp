@@ -33,15 +33,6 @@ short Augen(KARTE karte) {
   return Augen_des_Blatts[blatt];
 }
 
-bool Ist_Karte(int wert) {
-  const int farbe = wert / 10;
-  const int blatt = wert % 10;
-  return farbe >= Kreuz && farbe <= Karo && blatt >= Sieben && blatt <= As;
-}
-
-POSITION Nachfolger(POSITION p) { return static_cast<POSITION>((p + 1) % 3); }
-POSITION Vorgaenger(POSITION p) { return static_cast<POSITION>((p + 2) % 3); }
-
 void ARRAY_OF_KARTE::Leer() { anzahl_ = 0; }
 
 void ARRAY_OF_KARTE::Add(KARTE karte) {

@@ -41,10 +41,28 @@ BLATT Blatt(KARTE karte);
 short Augen(KARTE karte);
 
 // True for the 32 identifiers of the deck (suit 1-4, rank 1-8).
-bool Ist_Karte(int wert);
+constexpr bool Ist_Karte(int wert) {
+  return wert / 10 >= Kreuz && wert / 10 <= Karo && wert % 10 >= Sieben && wert % 10 <= As;
+}
 
-POSITION Nachfolger(POSITION p);
-POSITION Vorgaenger(POSITION p);
+// Seats in playing order: Vorhand, Mittelhand, Hinterhand, then Vorhand again.
+// The arithmetic lives here only; the solver's inner loop uses it too, so it
+// stays inline.
+constexpr bool Ist_Position(int p) { return p >= Hinterhand && p <= Mittelhand; }
+
+// The seat `schritte` (0 or more) places after p: in a trick led by p, the
+// seat that plays card number `schritte` of it.
+constexpr POSITION Sitz_Nach(POSITION p, int schritte) { return static_cast<POSITION>((p + schritte) % 3); }
+constexpr POSITION Nachfolger(POSITION p) { return Sitz_Nach(p, 1); }
+constexpr POSITION Vorgaenger(POSITION p) { return Sitz_Nach(p, 2); }
+
+// How many places after `von` the seat `zu` plays (0-2): in a trick led by
+// `von`, the place of `zu`'s card in it.
+constexpr int Abstand(POSITION von, POSITION zu) { return (zu - von + 3) % 3; }
+
+// The seat that is neither a nor b (a itself when both are the same): the
+// partner of a defender beside the declarer.
+constexpr POSITION Dritter_Sitz(POSITION a, POSITION b) { return static_cast<POSITION>((6 - a - b) % 3); }
 
 class ARRAY_OF_KARTE {
  public:

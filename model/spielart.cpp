@@ -7,7 +7,6 @@
 namespace {
 bool Neue_Regeln() { return Modell_Einstellungen().Neue_Spielregeln != 0; }
 
-bool Ist_Trumpf(int trumpf) { return trumpf >= SPIELART::Kreuz && trumpf <= SPIELART::Null; }
 bool Ist_Spieltyp(int typ) { return typ >= SPIELART::Normal && typ <= SPIELART::Offen_Hand; }
 
 short Null_Grundwert(SPIELART::SPIEL_TYP typ) {
@@ -24,11 +23,11 @@ short Null_Grundwert(SPIELART::SPIEL_TYP typ) {
 }
 
 SPIELART::SPIELART(TRUMPF trumpf, SPIEL_TYP typ, GEWINN_STUFE stufe) : trumpf_(trumpf), typ_(typ), stufe_(stufe) {
-  if (!Ist_Trumpf(trumpf) || !Ist_Spieltyp(typ) || stufe < Einfach || stufe > Schwarz) Assertion_Failed();
+  if (!Ist_Spielart(trumpf) || !Ist_Spieltyp(typ) || stufe < Einfach || stufe > Schwarz) Assertion_Failed();
 }
 
 void SPIELART::Set_Trumpf(TRUMPF trumpf) {
-  if (!Ist_Trumpf(trumpf)) Assertion_Failed();
+  if (!Ist_Spielart(trumpf)) Assertion_Failed();
   trumpf_ = trumpf;
 }
 
@@ -89,5 +88,7 @@ short SPIELART::Spielwert(short spitzen) const {
   const int faktor = trumpf_ == Null ? 1 : Spielstufe() + betrag;
   return static_cast<short>(Grundwert() * faktor);
 }
+
+bool Ist_Spielart(int trumpf) { return trumpf >= SPIELART::Kreuz && trumpf <= SPIELART::Null; }
 
 const char* SPIELART::Trumpf_Text() const { return Text_SPIELART_Trumpf_Text(trumpf_); }

@@ -4,8 +4,6 @@
 #include "ovalis/zufall.h"
 
 namespace {
-bool Ist_Position(int p) { return p >= Hinterhand && p <= Mittelhand; }
-
 // First deck position of each deal step; 9 and 10 are the widow.
 constexpr short Erste_Deckposition[10] = {0, 3, 6, 11, 14, 17, 20, 23, 26, 29};
 
@@ -51,7 +49,7 @@ int SPIELKARTEN::SPIELKARTEN_Aus_Verteilung(const EINBLATT* haende, const WELO* 
     return 0;
   }
   for (int i = 0; i < 3; ++i) {
-    EINBLATT& hand = haende_[(i + spielerpos) % 3];
+    EINBLATT& hand = haende_[Sitz_Nach(static_cast<POSITION>(spielerpos), i)];
     hand.Leer();
     for (short k = 1; k <= 10; ++k) hand.Put(haende[i].Get(k));
   }

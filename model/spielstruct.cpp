@@ -58,7 +58,7 @@ void Spiel_Abrechnen(SPIELSTRUCT* spiel, const STAPEL* stapel) {
   s.Faktor = 0;
   const bool null = s.Trumpf == SPIELART::Null;
   if (null && stapel->Karten(Alleinspieler) > 2) s.Verloren = 1;
-  const bool farbe_oder_grand = s.Trumpf >= SPIELART::Kreuz && s.Trumpf <= SPIELART::Grand_Ouvert;
+  const bool farbe_oder_grand = Ist_Farbspiel(s.Trumpf) || Ist_Grand(s.Trumpf);
   if (farbe_oder_grand && s.Spieltyp == SPIELART::Offen_Hand && stapel->Karten(Gegenspieler) > 0) s.Verloren = 1;
   if (!null) Stufe_Ermitteln(s, *stapel);
   const SPIELART art(s.Trumpf, s.Spieltyp, s.Gewinnstufe);

@@ -5,7 +5,6 @@
 
 namespace {
 bool Ist_Partei(PARTEI partei) { return partei == Alleinspieler || partei == Gegenspieler; }
-bool Ist_Position(POSITION p) { return p >= Hinterhand && p <= Mittelhand; }
 }
 
 // While a trick is hidden for the review, a change would overwrite the hidden

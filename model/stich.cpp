@@ -6,11 +6,11 @@ namespace {
 // Order in the trick of the card seat p plays; -1 (reported) for a seat
 // outside 0..2, which would index beyond the three slots.
 int Reihenfolge(POSITION p, POSITION ausspieler) {
-  if (p < Hinterhand || p > Mittelhand || ausspieler < Hinterhand || ausspieler > Mittelhand) {
+  if (!Ist_Position(p) || !Ist_Position(ausspieler)) {
     Assertion_Failed();
     return -1;
   }
-  return (p - ausspieler + 3) % 3;
+  return Abstand(ausspieler, p);
 }
 
 // In null the ten ranks between the nine and the jack.
@@ -84,11 +84,13 @@ KARTE STICH::Stich(SPIELART::TRUMPF trumpf) const {
   const int angespielt = Ist_Karte(zuege_[0]) ? Farbe(zuege_[0]) : 0;
   for (KARTE karte : zuege_) {
     if (!Ist_Karte(karte)) continue;
-    if (!null && Blatt(karte) == Bube) {
-      if (bube == KARTENOBJEKT::Keine_Karte || Farbe(karte) < Farbe(bube)) bube = karte;
-    } else if (!null && static_cast<int>(Farbe(karte)) == trumpf) {
-      if (trumpfkarte == KARTENOBJEKT::Keine_Karte || Staerke(karte, null) > Staerke(trumpfkarte, null))
+    if (Ist_Trumpfkarte(karte, trumpf)) {
+      // The jacks rank above the trump suit, Kreuz highest.
+      if (Blatt(karte) == Bube) {
+        if (bube == KARTENOBJEKT::Keine_Karte || Farbe(karte) < Farbe(bube)) bube = karte;
+      } else if (trumpfkarte == KARTENOBJEKT::Keine_Karte || Staerke(karte, null) > Staerke(trumpfkarte, null)) {
         trumpfkarte = karte;
+      }
     } else if (Farbe(karte) == angespielt) {
       if (farbkarte == KARTENOBJEKT::Keine_Karte || Staerke(karte, null) > Staerke(farbkarte, null))
         farbkarte = karte;
@@ -97,4 +99,11 @@ KARTE STICH::Stich(SPIELART::TRUMPF trumpf) const {
   if (bube != KARTENOBJEKT::Keine_Karte) return bube;
   if (trumpfkarte != KARTENOBJEKT::Keine_Karte) return trumpfkarte;
   return farbkarte;
+}
+
+std::optional<POSITION> Stich_Sieger(const STICH* stich, POSITION ausspieler, SPIELART::TRUMPF trumpf) {
+  const KARTE sieger = stich->Stich(trumpf);
+  for (short i = 0; i < stich->KartenImStich(); ++i)
+    if (stich->Zug(static_cast<STICH::SPOSITION>(i)) == sieger) return Sitz_Nach(ausspieler, i);
+  return std::nullopt;
 }

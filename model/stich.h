@@ -2,6 +2,8 @@
 // trick or by the seat that played them, and the rule that decides the winner.
 #pragma once
 
+#include <optional>
+
 #include "model/karten.h"
 #include "model/spielart.h"
 
@@ -26,3 +28,8 @@ class STICH {
  private:
   KARTE zuege_[3];
 };
+
+// The seat whose card wins the trick so far (two or three cards played, the
+// first by ausspieler); none when no card wins, which only a trick without a
+// real led card allows.
+std::optional<POSITION> Stich_Sieger(const STICH* stich, POSITION ausspieler, SPIELART::TRUMPF trumpf);

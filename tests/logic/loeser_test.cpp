@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "logic/dd_suche.h"
 #include "logic/doppeldummy.h"
 #include "logic/stichproben.h"
 #include "model/einblatt.h"
@@ -431,6 +432,25 @@ TEST(RegelnDesTests, StimmenMitDemModellUeberein) {
     const std::vector<KARTE> legal = Legal(hand, {stich[0]}, trumpf);
     ASSERT_EQ(liste.Karten(), static_cast<short>(legal.size()));
     for (KARTE k : legal) ASSERT_TRUE(liste.Contains(k));
+  }
+}
+
+// The solver lays the cards out as bits of its own; its trumps and its suits
+// to follow must be the model's.
+TEST(RegelnDesTests, DasKartenbildDesLoesersFolgtDemModell) {
+  DD_SUCHE suche;
+  for (int trumpf = SPIELART::Kreuz; trumpf <= SPIELART::Null; ++trumpf) {
+    const auto t = static_cast<SPIELART::TRUMPF>(trumpf);
+    suche.Spiel_Setzen(static_cast<short>(trumpf), Vorhand, DD_Augen_Allein);
+    const DD_KARTENBILD& bild = suche.Bild();
+    for (KARTE k : Deck()) {
+      const int b = bild.bit[k];
+      ASSERT_GE(b, 0);
+      EXPECT_EQ((bild.trumpf_maske >> b & 1u) != 0, Ist_Trumpfkarte(k, t)) << "trumpf " << trumpf << " karte " << k;
+      for (KARTE a : Deck())
+        ASSERT_EQ(bild.gruppe[b] == bild.gruppe[bild.bit[a]], Bedient(k, a, t))
+            << "trumpf " << trumpf << " karte " << k << " auf " << a;
+    }
   }
 }
 

@@ -14,17 +14,9 @@ namespace {
 
 using TRUMPF = SPIELART::TRUMPF;
 
-bool Trumpfkarte(KARTE k, TRUMPF t) {
-  if (t == SPIELART::Null) return false;
-  if (Blatt(k) == Bube) return true;
-  return t >= SPIELART::Kreuz && t <= SPIELART::Karo && Farbe(k) == static_cast<int>(t);
-}
-
 // The void marks every player can see: a seat that does not follow is void.
 void Leere_Merken(FARBFREI* ff, POSITION p, KARTE gespielt, KARTE karte, TRUMPF t) {
-  bool trumpf = Trumpfkarte(gespielt, t);
-  bool folgt = trumpf ? Trumpfkarte(karte, t) : (!Trumpfkarte(karte, t) && Farbe(karte) == Farbe(gespielt));
-  if (!folgt) ff->Frei(p, trumpf ? (t == SPIELART::Grand_Ouvert ? SPIELART::Grand : t) : static_cast<TRUMPF>(Farbe(gespielt)));
+  if (!Bedient(karte, gespielt, t)) ff->Frei(p, Bedienfarbe(gespielt, t));
 }
 
 // The declarer's card points after ten tricks (in null: the tricks he took,
@@ -47,7 +39,7 @@ short Spielen(TRUMPF t, const bool logik[3], int* regelwidrig) {
   for (int stich = 0; stich < 10; ++stich) {
     KARTE gespielt = KARTENOBJEKT::Keine_Karte;
     for (int i = 0; i < 3; ++i) {
-      POSITION dran = static_cast<POSITION>((ausspieler + i) % 3);
+      POSITION dran = Sitz_Nach(ausspieler, i);
       ARRAY_OF_KARTE legal;
       karten.Bei_Spieler(dran)->Zugliste_Erstellen(static_cast<STICH::SPOSITION>(i), karten.Der_Stich(), t, &legal);
       KARTE karte = logik[dran] ? Ausspielen_Wahl(&spiel, &karten, dran, ausspieler, allein, &ff[dran])

@@ -51,20 +51,21 @@ TEST_P(Tabellenwahl, NachSpielUndStichplatz) {
   FARBFREI ff;
   ff.Spielstart(f.Trumpf);
   for (const LEERE& l : f.Leer) ff.Frei(l.Sitz, l.Farbe);
-  POSITION dran = static_cast<POSITION>((Vorhand + f.Stich.size()) % 3);
+  const POSITION dran = Sitz_Nach(Vorhand, static_cast<int>(f.Stich.size()));
+  const AUSSPIEL_LAGE lage = Ausspiel_Lage(&spiel, &karten, dran, Vorhand, f.Allein, &ff, 0);
   TABELLE t;
   short filter = -1;
   bool grand = f.Trumpf == SPIELART::Grand || f.Trumpf == SPIELART::Grand_Ouvert;
   if (f.Trumpf == SPIELART::Null)
-    Tabelle_Ermittlen_Null_MH(&t, f.Karte, &karten, &spiel, dran, Vorhand, f.Allein, &ff);
+    Tabelle_Ermittlen_Null_MH(&t, f.Karte, lage);
   else if (f.Stich.size() == 1 && grand)
-    Tabelle_Ermittlen_Grand_MH(&t, &filter, f.Karte, &karten, &spiel, dran, Vorhand, f.Allein, &ff);
+    Tabelle_Ermittlen_Grand_MH(&t, &filter, f.Karte, lage);
   else if (f.Stich.size() == 1)
-    Tabelle_Ermittlen_Farbspiel_MH(&t, &filter, f.Karte, &karten, &spiel, dran, Vorhand, f.Allein, &ff);
+    Tabelle_Ermittlen_Farbspiel_MH(&t, &filter, f.Karte, lage);
   else if (grand)
-    Tabelle_Ermittlen_Grand_HH(&t, f.Karte, &karten, &spiel, dran, Vorhand, f.Allein, &ff);
+    Tabelle_Ermittlen_Grand_HH(&t, f.Karte, lage);
   else
-    Tabelle_Ermittlen_Farbspiel_HH(&t, &filter, f.Karte, &karten, &spiel, dran, Vorhand, f.Allein, &ff);
+    Tabelle_Ermittlen_Farbspiel_HH(&t, &filter, f.Karte, lage);
   EXPECT_EQ(t.Typ * 100 + t.Nummer, f.Nummer) << f.Was;
   EXPECT_EQ(filter, f.Filter) << f.Was;
 }

@@ -236,7 +236,7 @@ TEST_F(Kartenorte_im_Spiel, OrteInEinemDurchgangWieKarteFuerKarte) {
 }
 
 // A hand game: the widow goes to the declarer's pile unseen by anyone.
-TEST_F(Kartenorte_im_Spiel, HandspielZeigtDenSkatNiemandem) {
+TEST_F(Kartenorte_im_Spiel, HandspielZeigtDenWeloNiemandem) {
   karten.Druecken_Fertig();
   ARRAY_OF_FARBKARTEN_TR trumpf;
   trumpf.Set_Wo_From_Spielkarten(&karten, karten.Bei_Spieler(Vorhand), Pik, 0);

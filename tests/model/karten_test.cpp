@@ -53,6 +53,32 @@ TEST(Karten, SeatsFollowInPlayingOrder) {
   EXPECT_EQ(Vorgaenger(Hinterhand), Mittelhand);
 }
 
+// In a trick led by Mittelhand, Hinterhand plays second and Vorhand third.
+TEST(Karten, PlacesInATrickAreStepsInPlayingOrder) {
+  EXPECT_EQ(Sitz_Nach(Mittelhand, 1), Hinterhand);
+  EXPECT_EQ(Sitz_Nach(Mittelhand, 2), Vorhand);
+  EXPECT_EQ(Abstand(Mittelhand, Hinterhand), 1);
+  EXPECT_EQ(Abstand(Mittelhand, Vorhand), 2);
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) {
+      const POSITION p = static_cast<POSITION>(a), q = static_cast<POSITION>(b);
+      POSITION schritt = p;
+      for (int n = 0; n < 7; ++n, schritt = Nachfolger(schritt)) EXPECT_EQ(Sitz_Nach(p, n), schritt) << a << "+" << n;
+      EXPECT_EQ(Sitz_Nach(p, Abstand(p, q)), q) << a << "->" << b;
+      EXPECT_EQ(Abstand(p, q) == 0, p == q);
+      if (p == q) {
+        EXPECT_EQ(Dritter_Sitz(p, q), p);
+        continue;
+      }
+      const POSITION dritter = Dritter_Sitz(p, q);
+      EXPECT_TRUE(Ist_Position(dritter));
+      EXPECT_NE(dritter, p);
+      EXPECT_NE(dritter, q);
+    }
+  EXPECT_FALSE(Ist_Position(-1));
+  EXPECT_FALSE(Ist_Position(3));
+}
+
 TEST(ArrayOfKarte, HoldsTwelveCardsAndIgnoresMore) {
   ARRAY_OF_KARTE liste;
   for (int i = 1; i <= 13; ++i) liste.Add(static_cast<KARTE>(10 + i % 8 + 1));

@@ -77,6 +77,22 @@ TEST_F(Regeln, LegalMovesAgreeWithTheRulesOnRandomPositions) {
   EXPECT_EQ(Assertion_Anzahl(), 0);
 }
 
+// The trump and following questions the program asks, for every card and
+// game kind, against the groups above.
+TEST_F(Regeln, TrumpsAndFollowingAgreeWithTheRulesForEveryCard) {
+  const std::array<int, 32> deck = Deck();
+  for (int spiel = 0; spiel <= 7; ++spiel) {
+    const auto t = static_cast<SPIELART::TRUMPF>(spiel);
+    for (int k : deck) {
+      EXPECT_EQ(Ist_Trumpfkarte(K(k), t), Gruppe(k, spiel) == 0) << "spiel " << spiel << " karte " << k;
+      for (int a : deck)
+        ASSERT_EQ(Bedient(K(k), K(a), t), Gruppe(k, spiel) == Gruppe(a, spiel))
+            << "spiel " << spiel << " karte " << k << " auf " << a;
+    }
+    EXPECT_FALSE(Ist_Trumpfkarte(KARTENOBJEKT::Keine_Karte, t));
+  }
+}
+
 TEST_F(Regeln, TrickWinnerAgreesWithTheRulesOnRandomTricks) {
   std::mt19937 zufall(1961);
   std::array<int, 32> deck = Deck();

@@ -77,6 +77,41 @@ TEST_F(Spielart, GamesWithoutBaseValueAreReported) {
   EXPECT_EQ(Assertion_Anzahl(), 5);
 }
 
+TEST_F(Spielart, GameKindsAreTheSevenADeclarationNames) {
+  EXPECT_FALSE(Ist_Spielart(T::Kein_Trumpf));
+  for (int t = T::Kreuz; t <= T::Null; ++t) EXPECT_TRUE(Ist_Spielart(t)) << t;
+  EXPECT_FALSE(Ist_Spielart(8));
+  EXPECT_FALSE(Ist_Spielart(-1));
+  EXPECT_TRUE(Ist_Farbspiel(T::Karo));
+  EXPECT_FALSE(Ist_Farbspiel(T::Grand));
+  EXPECT_TRUE(Ist_Grand(T::Grand_Ouvert));
+  EXPECT_FALSE(Ist_Grand(T::Null));
+}
+
+// The suit a card follows and the void it shows, as the void record is asked.
+TEST_F(Spielart, TheSuitACardFollows) {
+  using K = KARTENOBJEKT;
+  struct {
+    KARTE karte;
+    T::TRUMPF trumpf;
+    bool trumpf_karte;
+    T::TRUMPF folgt;
+  } const faelle[] = {
+      {K::Pik_Bube, T::Herz, true, T::Herz},       // a jack counts for the trump suit
+      {K::Herz_Sieben, T::Herz, true, T::Herz},
+      {K::Pik_Sieben, T::Herz, false, T::Pik},
+      {K::Kreuz_Bube, T::Grand, true, T::Grand},
+      {K::Kreuz_Bube, T::Grand_Ouvert, true, T::Grand},  // both grands share the jacks' void
+      {K::Herz_As, T::Grand_Ouvert, false, T::Herz},
+      {K::Pik_Bube, T::Null, false, T::Pik},        // in null a jack is a card of its suit
+      {K::Karo_Bube, T::Kein_Trumpf, true, T::Kein_Trumpf},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Ist_Trumpfkarte(f.karte, f.trumpf), f.trumpf_karte) << f.karte << " in " << f.trumpf;
+    EXPECT_EQ(Bedienfarbe(f.karte, f.trumpf), f.folgt) << f.karte << " in " << f.trumpf;
+  }
+}
+
 TEST_F(Spielart, TrumpAndTexts) {
   const char* const texte[] = {"", "Kreuz", "Pik", "Herz", "Karo", "Grand", "Grand ouv.", "Null"};
   for (int t = 0; t <= 7; ++t) {

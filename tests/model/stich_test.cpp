@@ -36,6 +36,34 @@ TEST_F(Stich, WinningCard) {
   EXPECT_EQ(Assertion_Anzahl(), 0);
 }
 
+TEST_F(Stich, WinningSeat) {
+  using K = KARTENOBJEKT;
+  struct {
+    const char* name;
+    SPIELART::TRUMPF trumpf;
+    POSITION ausspieler;
+    std::vector<KARTE> karten;  // in playing order
+    POSITION sieger;
+  } const faelle[] = {
+      {"grand: the jack played third", SPIELART::Grand, Mittelhand, {K::Herz_As, K::Karo_Bube, K::Pik_Sieben},
+       Hinterhand},
+      {"the lead holds", SPIELART::Kreuz, Vorhand, {K::Herz_As, K::Herz_Sieben, K::Karo_As}, Vorhand},
+      {"two cards: the second wins so far", SPIELART::Kreuz, Hinterhand, {K::Herz_Sieben, K::Herz_As}, Vorhand},
+      {"null: the jack above the ten", SPIELART::Null, Vorhand, {K::Herz_Zehn, K::Herz_Bube, K::Herz_Neun}, Mittelhand},
+  };
+  for (const auto& fall : faelle) {
+    STICH stich;
+    for (KARTE k : fall.karten) stich.Add_Zug(k);
+    EXPECT_EQ(Stich_Sieger(&stich, fall.ausspieler, fall.trumpf), fall.sieger) << fall.name;
+  }
+  // A led slot holding no card of the deck: no card follows it, none wins.
+  STICH kaputt;
+  kaputt.Add_Zug(static_cast<KARTE>(19));
+  kaputt.Add_Zug(K::Herz_As);
+  EXPECT_EQ(Stich_Sieger(&kaputt, Vorhand, SPIELART::Kreuz), std::nullopt);
+  EXPECT_EQ(Assertion_Anzahl(), 0);
+}
+
 TEST_F(Stich, SlotsFollowTheLeader) {
   STICH stich;
   EXPECT_EQ(stich.KartenImStich(), 0);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
+#include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,32 +81,100 @@ std::vector<long> Dialogaufrufe(const std::string& text) {
   return nummern;
 }
 
+bool Namenszeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The names of the operations "Dialog_<Name>(" in a source text that are
+// declared virtual (the seam's), or called on an object (".Dialog_<Name>(",
+// "->Dialog_<Name>(").
+std::set<std::string> Dialogoperationen(const std::string& text, bool deklariert) {
+  std::set<std::string> namen;
+  for (std::size_t p = text.find("Dialog_"); p != std::string::npos; p = text.find("Dialog_", p + 1)) {
+    if (p > 0 && Namenszeichen(text[p - 1])) continue;
+    std::size_t e = p;
+    while (e < text.size() && Namenszeichen(text[e])) ++e;
+    std::size_t klammer = e;
+    while (klammer < text.size() && text[klammer] == ' ') ++klammer;
+    if (klammer >= text.size() || text[klammer] != '(') continue;
+    bool passt = false;
+    if (deklariert) {
+      const std::size_t zeile = text.rfind('\n', p);
+      const std::size_t anfang = zeile == std::string::npos ? 0 : zeile + 1;
+      passt = text.substr(anfang, p - anfang).find("virtual ") != std::string::npos;
+    } else {
+      passt = (p >= 1 && text[p - 1] == '.') || (p >= 2 && text.compare(p - 2, 2, "->") == 0);
+    }
+    if (passt) namen.insert(text.substr(p, e - p));
+  }
+  return namen;
+}
+
 TEST(Dialogvorlagen, TheSourceScanFindsLiteralDialogCalls) {
   EXPECT_EQ(Dialogaufrufe("r = Dialog(20, Hndl_Handspiel_Dial, f);\n x = Dialog ( 703 ,h);"),
             (std::vector<long>{20, 703}));
   EXPECT_TRUE(Dialogaufrufe("Dialog_Exit(); MeinDialog(5, x); Dialog(n, h, -3); Dialog(7)").empty());
 }
 
-// Every literal dialog number in the program's sources must have a template,
-// so a dialog added later cannot be forgotten.
-TEST(Dialogvorlagen, EveryDialogCalledInTheSourcesHasATemplate) {
+TEST(Dialogvorlagen, TheSourceScanFindsTheSeamsDialogOperations) {
+  const std::string kopf =
+      "  virtual short Dialog_Ja_Nein(const char* frage) = 0;  // 8\n"
+      "  short Dialog_Ja_Nein(const char* frage) override;\n"
+      "  virtual void Dialog_Meldung (const char* text) = 0;\n"
+      "  int Dialog_Put_Text(short id);\n";
+  EXPECT_EQ(Dialogoperationen(kopf, true), (std::set<std::string>{"Dialog_Ja_Nein", "Dialog_Meldung"}));
+  const std::string rumpf =
+      "if (O().Dialog_Ja_Nein(frage) == Antwort_Ja) o->Dialog_Meldung(t);\n"
+      "short OBERFLAECHE_HEADLESS::Dialog_Wird_Frei() { Dialog_Exit(); return Mein_Dialog_Ja(); }\n";
+  EXPECT_EQ(Dialogoperationen(rumpf, false), (std::set<std::string>{"Dialog_Ja_Nein", "Dialog_Meldung"}));
+}
+
+std::string Datei_Lesen(const std::filesystem::path& pfad) {
+  std::ifstream f(pfad);
+  std::stringstream inhalt;
+  inhalt << f.rdbuf();
+  return inhalt.str();
+}
+
+// The dialog each of the seam's dialog operations opens in the window.
+const std::map<std::string, long> dialog_der_operation = {
+    {"Dialog_Einfache_Spiele", 5}, {"Dialog_Handspiele", 6},  {"Dialog_Ueberreizt", 7},
+    {"Dialog_Ja_Nein", 8},         {"Dialog_Meldung", 9},     {"Dialog_Eingepasst", 10},
+    {"Dialog_Abrechnung", 11},     {"Dialog_Spielvorschlag", 12}, {"Dialog_Freies_Spiel", 17},
+    {"Dialog_Wird_Frei", 18},      {"Dialog_Handspiel", 20},  {"Dialog_Spielwahl_Geht_Nicht", 703},
+};
+
+// Every dialog the program opens must have a template, so a dialog added
+// later cannot be forgotten: the literal dialog numbers in the sources, and
+// the dialogs behind the seam's operations that the game calls. A dialog
+// operation the seam declares must be listed above with its number.
+TEST(Dialogvorlagen, EveryDialogTheSourcesOpenHasATemplate) {
+  const std::filesystem::path quellen(WELO_QUELLEN);
+  const std::set<std::string> naht = Dialogoperationen(Datei_Lesen(quellen / "flow" / "oberflaeche.h"), true);
+  ASSERT_FALSE(naht.empty()) << "no dialog operation declared in flow/oberflaeche.h";
+  for (const std::string& name : naht)
+    EXPECT_TRUE(dialog_der_operation.count(name)) << "the seam declares " << name << ", which this test does not know";
   std::set<long> gefunden;
   for (const char* teil : {"model", "flow", "logic", "ovalis", "presentation"}) {
-    const std::filesystem::path wurzel = std::filesystem::path(WELO_QUELLEN) / teil;
+    const std::filesystem::path wurzel = quellen / teil;
     if (!std::filesystem::exists(wurzel)) continue;
     for (const auto& datei : std::filesystem::recursive_directory_iterator(wurzel)) {
       const std::string endung = datei.path().extension().string();
       if (endung != ".cpp" && endung != ".h") continue;
-      std::ifstream f(datei.path());
-      std::stringstream inhalt;
-      inhalt << f.rdbuf();
-      for (const long nummer : Dialogaufrufe(inhalt.str())) {
+      const std::string text = Datei_Lesen(datei.path());
+      std::vector<std::pair<long, std::string>> geoeffnet;
+      for (const long nummer : Dialogaufrufe(text)) geoeffnet.emplace_back(nummer, "Dialog(" + std::to_string(nummer));
+      for (const std::string& name : Dialogoperationen(text, false)) {
+        if (!naht.count(name)) continue;
+        const auto eintrag = dialog_der_operation.find(name);
+        if (eintrag != dialog_der_operation.end()) geoeffnet.emplace_back(eintrag->second, name);
+      }
+      for (const auto& [nummer, wie] : geoeffnet) {
         gefunden.insert(nummer);
-        EXPECT_NE(Ressource_Dialog(nummer), nullptr) << datei.path() << " opens dialog " << nummer;
+        EXPECT_NE(Ressource_Dialog(nummer), nullptr) << datei.path() << " opens dialog " << nummer << " (" << wie << ")";
       }
     }
   }
-  SUCCEED() << gefunden.size() << " dialog numbers found";
+  // The game asks the user at least its yes/no questions and the settlement.
+  EXPECT_TRUE(gefunden.count(8) && gefunden.count(11)) << gefunden.size() << " dialog numbers found";
 }
 
 TEST(Dialogvorlagen, ControlsLieInsideTheirDialogAndIdentifiersAreUnique) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/logik_ausspielen.h"
 #include "flow/stichproben_player.h"
 #include "flow/welotisch.h"
 #include "logic/ausspielen.h"

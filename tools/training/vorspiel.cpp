@@ -45,7 +45,7 @@ int Vorspiel_Sammeln(std::uint32_t seed, long spiele, short stichproben, std::ve
     Geben(static_cast<std::uint32_t>(seed + s), karten);
     for (int sitz = 0; sitz < 3; ++sitz) {
       SPIEL_SICHT sicht;
-      sicht.Ich = static_cast<POSITION>((Vorhand + sitz) % 3);
+      sicht.Ich = Sitz_Nach(Vorhand, sitz);
       VORSPIEL_BEISPIEL b;
       b.Position = static_cast<std::uint8_t>(sicht.Ich);
       b.Stichproben = static_cast<std::uint8_t>(stichproben);

@@ -60,7 +60,7 @@ MERKMALE Farbspiel_Merkmale(const EINBLATT& hand, int trumpf, const BLATTWERTUNG
   Zelle_Dazu(&m, t, 3, Buben_Muster(&hand), 5);
   short n = 0;
   for (short i = 1; i <= hand.Karten(); ++i)
-    if (Farbe(hand.Get(i)) == static_cast<FARBE>(trumpf) || Blatt(hand.Get(i)) == Bube) ++n;
+    if (Ist_Trumpfkarte(hand.Get(i), static_cast<SPIELART::TRUMPF>(trumpf))) ++n;
   m.Versatz += b < 10 ? n - 5 : std::max(0, n - 5);
   return m;
 }

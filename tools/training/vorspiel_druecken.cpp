@@ -14,10 +14,6 @@ namespace {
 
 const char Kennung[4] = {'W', 'D', 'R', '1'};
 
-bool Ist_Trumpf(KARTE k, int trumpf) {
-  return Blatt(k) == Bube || (trumpf <= 4 && static_cast<int>(Farbe(k)) == trumpf);
-}
-
 void Geben(std::uint32_t seed, KARTE karten[32]) {
   Random_Seed(seed);
   int n = 0;
@@ -27,12 +23,12 @@ void Geben(std::uint32_t seed, KARTE karten[32]) {
 }
 
 // The pairs of cards the table can lay away, solved on the same deals.
-void Paare_Loesen(DOPPELDUMMY& loeser, POSITION ich, const KARTE zwoelf[12], int trumpf, const KARTE andere[20],
-                  short stichproben, DRUECKEN_BEISPIEL* b) {
+void Paare_Loesen(DOPPELDUMMY& loeser, POSITION ich, const KARTE zwoelf[12], SPIELART::TRUMPF trumpf,
+                  const KARTE andere[20], short stichproben, DRUECKEN_BEISPIEL* b) {
   std::vector<long> summe;
   for (int i = 0; i < 12; ++i)
     for (int j = i + 1; j < 12; ++j)
-      if (!Ist_Trumpf(zwoelf[i], trumpf) && !Ist_Trumpf(zwoelf[j], trumpf)) {
+      if (!Ist_Trumpfkarte(zwoelf[i], trumpf) && !Ist_Trumpfkarte(zwoelf[j], trumpf)) {
         DRUECKEN_PAAR p;
         p.A = static_cast<std::uint8_t>(i);
         p.B = static_cast<std::uint8_t>(j);
@@ -45,12 +41,12 @@ void Paare_Loesen(DOPPELDUMMY& loeser, POSITION ich, const KARTE zwoelf[12], int
     for (int i = 19; i > 0; --i) std::swap(rest[i], rest[Random_Get(static_cast<short>(i + 1))]);
     for (std::size_t k = 0; k < b->Paare.size(); ++k) {
       DD_STELLUNG d;
-      d.Trumpf = static_cast<SPIELART::TRUMPF>(trumpf);
+      d.Trumpf = trumpf;
       d.Alleinspieler = ich;
       d.Ausspieler = Vorhand;
       for (int i = 0; i < 12; ++i)
         if (i != b->Paare[k].A && i != b->Paare[k].B) d.Blatt[ich].Add(zwoelf[i]);
-      for (int i = 0; i < 20; ++i) d.Blatt[(ich + 1 + i / 10) % 3].Add(rest[i]);
+      for (int i = 0; i < 20; ++i) d.Blatt[Sitz_Nach(ich, 1 + i / 10)].Add(rest[i]);
       d.Augen[Alleinspieler] = static_cast<short>(Augen(zwoelf[b->Paare[k].A]) + Augen(zwoelf[b->Paare[k].B]));
       summe[k] += loeser.Erreicht_Augen(d, 61) == 1 ? 100 : 0;
     }
@@ -97,7 +93,7 @@ int Druecken_Sammeln(std::uint32_t seed, long spiele, short stichproben, std::ve
       const short anzahl = Druecken_Spiele(liste, art);
       for (short g = 0; g < anzahl; ++g) {
         DRUECKEN_BEISPIEL b;
-        b.Position = static_cast<std::uint8_t>((Vorhand + sitz) % 3);
+        b.Position = static_cast<std::uint8_t>(Sitz_Nach(Vorhand, sitz));
         b.Trumpf = static_cast<std::uint8_t>(art[g]);
         for (int i = 0; i < 12; ++i) b.Karte[i] = static_cast<std::uint8_t>(zwoelf[i]);
         Paare_Loesen(loeser, static_cast<POSITION>(b.Position), zwoelf, art[g], andere, stichproben, &b);

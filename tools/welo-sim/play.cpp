@@ -97,12 +97,13 @@ class SIM_OBERFLAECHE : public OBERFLAECHE_HEADLESS {
     Random_Seed(static_cast<std::uint32_t>(optionen_.Seed + k));
     if (k >= static_cast<long>(optionen_.Verteilungen.size())) return;
     const SPIELPROTOKOLL& d = optionen_.Verteilungen[k];
-    // The deal editor's hands are by person; person i sits at (i + s) mod 3.
+    // The deal editor's hands are by person; person i sits i places after the
+    // human, whose seat moves on one place with every list game.
     const short eintraege = static_cast<short>(Spielmodus().Normales_Spiel()->Liste()->Top() + noch_einzutragen);
-    const short s = static_cast<short>((eintraege + 1) % 3);
+    const POSITION s = Sitz_Nach(Hinterhand, eintraege + 1);
     for (short i = 0; i < 3; ++i) {
       gVSp[i].Leer();
-      for (KARTE k2 : d.Blatt[(i + s) % 3]) gVSp[i].Put(k2);
+      for (KARTE k2 : d.Blatt[Sitz_Nach(s, i)]) gVSp[i].Put(k2);
     }
     gVSp_Sk.Karte[0] = d.Welo[0];
     gVSp_Sk.Karte[1] = d.Welo[1];
@@ -196,7 +197,7 @@ SPIELPROTOKOLL Protokoll_Vom_Tisch(int eingepasst) {
   for (short i = 1; i <= stapel->Stiche(); ++i) {
     PARTEI partei = stapel->Stich(i);
     for (short k = 0; k < 3; ++k)
-      p.Karten[p.Kartenzahl++] = stapel->Get(partei, static_cast<short>(naechste[partei] + (vorhand + k) % 3));
+      p.Karten[p.Kartenzahl++] = stapel->Get(partei, static_cast<short>(naechste[partei] + Sitz_Nach(vorhand, k)));
     naechste[partei] = static_cast<short>(naechste[partei] + 3);
     vorhand = stapel->Stich_Sieg(i);
   }

@@ -59,7 +59,7 @@ bool Erreicht_Am_Ende(const DD_STELLUNG& d, const ZIEL& z) {
 // Returns whether the declarer could still win before the card.
 bool Karte_Analysieren(DOPPELDUMMY* loeser, const DD_STELLUNG& d, const ZIEL& z, KARTE gespielt,
                        std::ostream& aus) {
-  const POSITION am_zug = static_cast<POSITION>((d.Ausspieler + d.Stich.KartenImStich()) % 3);
+  const POSITION am_zug = Sitz_Nach(d.Ausspieler, d.Stich.KartenImStich());
   const DD_MASS mass = z.mass == DD_Stiche_Gegen ? DD_Stiche_Gegen : DD_Augen_Allein;
   // The declarer wants points high and null tricks low; the defenders the opposite.
   const bool hoch = (am_zug == d.Alleinspieler) == (mass == DD_Augen_Allein);
@@ -112,15 +112,11 @@ DD_STELLUNG Analyse_Anfangsstellung(const SPIELPROTOKOLL& p) {
 
 // Plays a card of the seat to move; a full trick goes to its winner's side.
 void Analyse_Ziehen(DD_STELLUNG* d, KARTE karte) {
-  const POSITION am_zug = static_cast<POSITION>((d->Ausspieler + d->Stich.KartenImStich()) % 3);
+  const POSITION am_zug = Sitz_Nach(d->Ausspieler, d->Stich.KartenImStich());
   d->Blatt[am_zug] = Ohne(d->Blatt[am_zug], karte);
   d->Stich.Add_Zug(karte);
   if (d->Stich.KartenImStich() < 3) return;
-  const KARTE sieger_karte = d->Stich.Stich(d->Trumpf);
-  POSITION sieger = d->Ausspieler;
-  for (short i = 0; i < 3; ++i)
-    if (d->Stich.Zug(static_cast<STICH::SPOSITION>(i)) == sieger_karte)
-      sieger = static_cast<POSITION>((d->Ausspieler + i) % 3);
+  const POSITION sieger = Stich_Sieger(&d->Stich, d->Ausspieler, d->Trumpf).value_or(d->Ausspieler);
   const PARTEI partei = sieger == d->Alleinspieler ? Alleinspieler : Gegenspieler;
   d->Augen[partei] = static_cast<short>(d->Augen[partei] + d->Stich.AugenImStich());
   ++d->Stiche[partei];
