@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "flow/logik_ausspielen.h"
 #include "flow/maus.h"
 #include "flow/oberflaeche.h"
 #include "flow/spielmodus.h"

@@ -12,6 +12,7 @@
 #include "flow/compi_player.h"
 #include "flow/einfacher_player.h"
 #include "flow/human_player.h"
+#include "flow/logik_ausspielen.h"
 #include "flow/maus.h"
 #include "flow/oberflaeche.h"
 #include "flow/spielhilfen.h"
