@@ -18,7 +18,7 @@ class COMPI_PLAYER : public PLAYER {
   void Reizwerte_Vorschlag_ermitteln() override;
   void Nachbewertung_Ermitteln() override;
 
-  virtual const ZUGWERTUNG* Zugwertung_Info() const { return &Zugwertung_; }
+  ZUGWERTUNG* Zugwertung_Info() override { return &Zugwertung_; }
 
  protected:
   void Weloaufnahme() override;

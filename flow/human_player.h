@@ -7,6 +7,7 @@
 #pragma once
 
 #include "flow/player.h"
+#include "logic/ausspielen.h"
 
 class HUMAN_PLAYER : public PLAYER {
  public:
@@ -19,6 +20,8 @@ class HUMAN_PLAYER : public PLAYER {
   // The suggestions the user may ask for come from the computer logic.
   void Reizwerte_Vorschlag_ermitteln() override;
   void Nachbewertung_Ermitteln() override;
+  // Filled by the card suggestion the user asks for.
+  ZUGWERTUNG* Zugwertung_Info() override { return &Zugwertung_; }
 
  protected:
   void Weloaufnahme() override;
@@ -40,6 +43,8 @@ class HUMAN_PLAYER : public PLAYER {
   int Druecken_Antwort(short x, short y, short i, int klick);
   void Spielwahl_Nach_Druecken();
   void Vorschlag_Anheben();
+
+  ZUGWERTUNG Zugwertung_;
 };
 
 // What a radio button of the declaration dialogs declares: 5 with its games

@@ -115,6 +115,11 @@ void OBERFLAECHE_HEADLESS::Kommentar(const char* text, int, POSITION) {
   Letzter_Kommentar = text ? text : "";
 }
 
+void OBERFLAECHE_HEADLESS::Graph_Kartenwertung(const KARTENWERTUNG& wertung) {
+  ++Kartenwertungen;
+  Letzte_Kartenwertung = wertung;
+}
+
 void OBERFLAECHE_HEADLESS::Change_Select_Anzeigen(POSITION p, short auswahl) {
   SPIELKARTEN* karten = WELOTISCH::Get_Single()->Do_Spielkarten();
   if (karten->Bei_Spieler(p)->Select() == auswahl) return;

@@ -64,6 +64,16 @@ struct FREIES_SPIEL_WAHL {
   short Sitz_Knopf = 61;
 };
 
+// The card suggestion's ratings as they are written under a hand of Karten
+// cards: one label per card ("%2df", "%+3d" or blanks) and which cards share
+// the best rating.
+struct KARTENWERTUNG {
+  static constexpr short Hoechstens = 12;
+  short Karten = 0;
+  char Text[Hoechstens][8] = {};
+  int Beste[Hoechstens] = {};
+};
+
 // The user's switches the driver reads: hints on the course of the game, the
 // mice's comments and the animations.
 enum EINSTELLUNG { Einstellung_Ablaufhinweise, Einstellung_Mauskommentar, Einstellung_Animation, Einstellung_Anzahl };
@@ -143,6 +153,13 @@ class OBERFLAECHE {
   virtual void Anim_Rotname() = 0;
   virtual void Anim_Stapel_Slide(int aktiv, short hoehe) = 0;
   virtual void Anim_Zusammenschieben(const STICH* stich, POSITION ausspieler, KARTE sieger) = 0;
+  // The table background over an area (units), as the last trick clears the
+  // top of a pile.
+  virtual void Graph_Leeren(short x, short y, short b, short h) = 0;
+  // The last trick (LetzterStich, flow/spielhilfen.h) at its seats with the " Weiter " button.
+  virtual void Draw_LStichUndButton() = 0;
+  // The ratings of the card suggestion under the hand.
+  virtual void Graph_Kartenwertung(const KARTENWERTUNG& wertung) = 0;
   // With their own pass:
   virtual void Anzeigen(const EINBLATT* hand) = 0;
   virtual void Show_Welo(KARTE k1, KARTE k2) = 0;
@@ -251,6 +268,9 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   void Anim_Rotname() override {}
   void Anim_Stapel_Slide(int, short) override {}
   void Anim_Zusammenschieben(const STICH*, POSITION, KARTE) override {}
+  void Graph_Leeren(short, short, short, short) override {}
+  void Draw_LStichUndButton() override {}
+  void Graph_Kartenwertung(const KARTENWERTUNG& wertung) override;
   void Anzeigen(const EINBLATT*) override {}
   void Show_Welo(KARTE, KARTE) override {}
   void Clsmitte() override {}
@@ -313,6 +333,8 @@ class OBERFLAECHE_HEADLESS : public OBERFLAECHE {
   long Kommentare = 0;
   long Maus_Anfragen = 0;
   long Geht_Nicht = 0;
+  long Kartenwertungen = 0;
+  KARTENWERTUNG Letzte_Kartenwertung;
   std::string Letzter_Kommentar;
   std::string Letzte_Frage;
   std::string Letzter_Vorschlag[4];

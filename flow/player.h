@@ -6,6 +6,8 @@
 #include "model/einblatt.h"
 #include "model/spielart.h"
 
+class ZUGWERTUNG;
+
 struct VORSCHLAGSTRUCT {
   short Spitzen = 0;     // jack matadors counted for the suggestion
   short Reizwert = 0;    // bid limit; 0 = no game worth bidding
@@ -57,6 +59,9 @@ class PLAYER {
   virtual const EINBLATT* Kartenblatt() const;
   virtual FARBFREI* Farbfrei_Info() { return &Farbfrei_; }
   virtual const VORSCHLAGSTRUCT* Vorschlag_Info() const { return &Vorschlag; }
+  // The rating of every card of the seat's last card-play decision; null for
+  // a seat that keeps none.
+  virtual ZUGWERTUNG* Zugwertung_Info() { return nullptr; }
 
   short Spielwertungen[8] = {};
 
