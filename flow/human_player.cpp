@@ -9,6 +9,7 @@
 #include "flow/oberflaeche.h"
 #include "flow/reizen.h"
 #include "flow/spielablauf.h"
+#include "flow/spielhilfen.h"
 #include "flow/spielmodus.h"
 #include "flow/welotisch.h"
 #include "logic/druecken.h"
@@ -433,6 +434,7 @@ short HUMAN_PLAYER::Karte_Auswaehlen() {
     const short i = hand->Pos(Legale_Karten(Position()).Get(1));
     return O().Event_Timer(500) ? i : 0;
   }
+  Kartenvorschlag_Zeigen();
   short i = 1;
   for (;;) {
     const int gezogen = Do_Kartauswahl(&i);
@@ -449,6 +451,26 @@ short HUMAN_PLAYER::Karte_Auswaehlen() {
     O().Event_Timer(1500);
     O().Kommentend();
     if (Abgebrochen()) return 0;
-    if (gezogen) O().Anzeigen(hand);
+    if (gezogen) {
+      O().Anzeigen(hand);
+      if (Mit_Vorschlaegen()) Vorschlagsknopf_Zeigen();
+    }
   }
+}
+
+// In a free game with suggestions the suggested card stands raised when the
+// user is asked, and its suggestion stays on show under the raised hand.
+void HUMAN_PLAYER::Kartenvorschlag_Zeigen() {
+  if (!Mit_Vorschlaegen()) return;
+  O().Update(1);
+  const KARTE vorschlag = Vorschlagbutton(Position());
+  O().Update(0);
+  O().Change_Select_Anzeigen(Position(), Kartenblatt()->Pos(vorschlag));
+  Vorschlagsknopf_Zeigen();
+}
+
+void HUMAN_PLAYER::Vorschlagsknopf_Zeigen() {
+  O().Update(1);
+  Vorschlagbutton(Position());
+  O().Update(0);
 }

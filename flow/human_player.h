@@ -43,6 +43,8 @@ class HUMAN_PLAYER : public PLAYER {
   int Druecken_Antwort(short x, short y, short i, int klick);
   void Spielwahl_Nach_Druecken();
   void Vorschlag_Anheben();
+  void Kartenvorschlag_Zeigen();
+  void Vorschlagsknopf_Zeigen();
 
   ZUGWERTUNG Zugwertung_;
 };

@@ -36,6 +36,10 @@ class PC_APPLICATION {
   int Start_Fehlgeschlagen() const { return _start_fehlgeschlagen; }
 
  protected:
+  // Init reports a start that cannot go on: Run then leaves out the event
+  // loop and Exit, releases the layer and returns (the entry's status 1).
+  void Start_Fehlgeschlagen_Setzen() { _start_fehlgeschlagen = 1; }
+
   PC_APPLICATION_imp* _imp;
 
  private:
@@ -45,6 +49,11 @@ class PC_APPLICATION {
 // The program entry: starts the toolkit, runs the application and returns
 // the exit status (1 when the layer could not start).
 int Ovalis_Main(PC_APPLICATION* application, int argc, char** argv);
+
+// Ends the process at once with that status, from wherever the program is
+// (also inside a wait of a running game): the layer first releases its
+// windows and bitmaps; no destructor runs after that.
+[[noreturn]] void Ovalis_Ende(int status);
 
 short Win_Ovalis_Init();
 int sys_varinit();

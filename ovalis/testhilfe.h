@@ -3,8 +3,19 @@
 // queue and go through the same translation as the toolkit's.
 #pragma once
 
+#include <vector>
+
 // Waits take no real time: every timer ticks as soon as the queue is idle.
 void Ovalis_Schnelle_Waits(int an);
+
+// While waits are fast, every Wait_Time and Wait_Delay asked for, in order,
+// with its length, so that a test sees the pauses it did not sit through.
+struct OVALIS_WARTEZEIT {
+  int Mit_Ereignissen;  // 1 Wait_Time, 0 Wait_Delay
+  unsigned short Millisekunden;
+};
+const std::vector<OVALIS_WARTEZEIT>& Ovalis_Wartezeiten();
+void Ovalis_Wartezeiten_Leeren();
 
 // Mouse: x and y in drawing-area coordinates; knoepfe as Mouse_Button.
 void Ovalis_Sende_Maus_Druck(short fenster, short x, short y, short knoepfe);

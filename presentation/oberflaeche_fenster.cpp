@@ -9,7 +9,6 @@
 #include "ovalis/maus.h"
 #include "ovalis/pfad.h"
 #include "ovalis/praeferenzen.h"
-#include "ovalis/ton.h"
 #include "presentation/bilder.h"
 #include "presentation/fenster_welo.h"
 #include "presentation/spiel_dialoge.h"
@@ -77,13 +76,7 @@ void OBERFLAECHE_FENSTER::Kommentar(const char* text, int zentriert, POSITION sp
 void OBERFLAECHE_FENSTER::Kommentend() { fenster_->Kommentend(); }
 
 short OBERFLAECHE_FENSTER::Tonausgabe(const char* name, int warten, short platz) {
-  if (!USER_PREFS::Get_Single()->Tonausgabe()) return 1;
-  SYSPATH pfad;
-  Path_Get_Program(&pfad);
-  Path_chdir(&pfad, Text_Pfad_Ressourcen());
-  Path_chdir(&pfad, "Sounds");
-  if (Path_Set_Dateiname(&pfad, name)) Play_Wave(&pfad, warten, platz);
-  return 0;
+  return anwendung_->Tonausgabe(name, warten, platz);
 }
 
 short OBERFLAECHE_FENSTER::Ton_Absolut_Position(POSITION p) {

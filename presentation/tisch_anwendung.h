@@ -1,8 +1,8 @@
 // What the card table asks of the application that owns it: the flags a
 // running game shares with the menu commands, the menu refresh before every
 // event, the menu commands and the close request of the table window, the
-// end flag, and the windows beside the table (score list, last tricks,
-// hands). The table window and its seam call only this, so the application
+// end flag, the windows beside the table (score list, last tricks, hands)
+// and the sound output. The table window and its seam call only this, so the application
 // can take them over without either changing; until it does, the defaults
 // below let the table run on its own (tests, a table without menus).
 #pragma once
@@ -35,6 +35,9 @@ class TISCH_ANWENDUNG {
   virtual void Stapel_Geaendert() {}
   // The deal editor of the free-game dialog's "Karten geben ...".
   virtual void Verteilen_Oeffnen() {}
+  // A recorded comment from Ressourcen/Sounds of the program directory,
+  // played in the background; 1 (nothing played) while sound output is off.
+  virtual short Tonausgabe(const char* name, int warten, short platz);
 
  private:
   SPIELFLAGS flags_;

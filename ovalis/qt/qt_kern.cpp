@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -36,6 +37,7 @@ std::deque<ROHEREIGNIS> warteschlange;
 int isWaiting = 0;
 int TimerPassed = 0;
 int schnell = 0;
+std::vector<OVALIS_WARTEZEIT> wartezeiten;
 long naechste_serie = 1;
 long warte_serie = 0;  // the timer of the running Wait_Time
 int kein_sanduhr_override = 1;
@@ -190,6 +192,10 @@ void PC_APPLICATION::Run() {
     return;
   }
   Init();
+  if (_start_fehlgeschlagen) {
+    Internal_Exit();
+    return;
+  }
   do {
     Adjust_Menu();
     Dispatch_Events();
@@ -209,6 +215,12 @@ int Ovalis_Main(PC_APPLICATION* application, int argc, char** argv) {
   }
   application->Run();
   return application->Start_Fehlgeschlagen() ? 1 : 0;
+}
+
+void Ovalis_Ende(int status) {
+  Ovalis_Exit();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 int sys_varinit() {
@@ -315,6 +327,7 @@ void Dispatch_Redraw_All() {
 }
 
 void Wait_Time(unsigned short millisekunden, short fenster) {
+  if (schnell) wartezeiten.push_back({1, millisekunden});
   if (isWaiting) {
     sysFehler(15);
     return;
@@ -344,6 +357,7 @@ void Wait_Time(unsigned short millisekunden, short fenster) {
 }
 
 void Wait_Delay(unsigned short millisekunden) {
+  if (schnell) wartezeiten.push_back({0, millisekunden});
   if (sysCON.Update && !sysCON.Gepuffert) sysFenster_Anzeigen(sysCON.Fenster);
   const long serie = Timer_Start(0, millisekunden);
   if (serie == 0) {
@@ -446,6 +460,8 @@ void xSetCursor() {
 // ---- test support ----
 
 void Ovalis_Schnelle_Waits(int an) { schnell = an; }
+const std::vector<OVALIS_WARTEZEIT>& Ovalis_Wartezeiten() { return wartezeiten; }
+void Ovalis_Wartezeiten_Leeren() { wartezeiten.clear(); }
 int sysSchnell() { return schnell; }
 
 static void Senden(ROH_ART art, short fenster, short x, short y, short knoepfe) {

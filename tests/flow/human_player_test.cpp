@@ -16,6 +16,7 @@
 #include "flow/oberflaeche.h"
 #include "flow/reizen.h"
 #include "flow/spielablauf.h"
+#include "flow/spielhilfen.h"
 #include "flow/spielmodus.h"
 #include "flow/welotisch.h"
 #include "logic/druecken.h"
@@ -357,6 +358,46 @@ TEST_F(Mensch, EineNichtBedienendeKarteWirdAbgelehnt) {
                                               "Wenn Farbe ge-|fordert wird,|mu@st du bedienen !",
                                               "Du mu@st bekennen!"};
   EXPECT_TRUE(erinnerungen.count(o.Letzter_Kommentar)) << o.Letzter_Kommentar;
+}
+
+// In a free game with suggestions the card the logic suggests stands raised
+// when the user is asked, and with on-line learning its ratings are drawn
+// under the hand, once more after the card was raised; without suggestions
+// nothing is raised or drawn.
+TEST_F(Mensch, ImFreienSpielMitVorschlaegenStehtDieVorgeschlageneKarteAngehoben) {
+  for (int vorschlaege : {1, 0}) {
+    Tisch_Mit(false);
+    Spielmodus().Set_Modus(SPIELMODUS::Modus_Frei);
+    Spielmodus().Freies_Spiel()->Set_Spielvorschlag(vorschlaege);
+    Spielmodus().Freies_Spiel()->Set_Spielerpos(Vorhand);
+    Geben({K::Kreuz_Sieben, K::Kreuz_Acht, K::Pik_As, K::Pik_Neun, K::Herz_Zehn, K::Herz_Koenig, K::Karo_As,
+           K::Karo_Zehn, K::Karo_Sieben, K::Herz_Sieben},
+          WELO{{K::Pik_Sieben, K::Pik_Acht}}, Vorhand);
+    tisch->Ablauf_gereizt(Mittelhand, 18);
+    tisch->Ablauf_Handspiel();
+    tisch->Ablauf_Gewaehlt(SPIELART::Grand, SPIELART::Hand, SPIELART::Einfach);
+    tisch->Ablauf_Erster_Stich();
+    tisch->Ablauf_Karte();
+    ASSERT_EQ(tisch->Dran(), Vorhand);
+    const EINBLATT* hand = tisch->Spielkarten()->Bei_Spieler(Vorhand);
+    const KARTE vorschlag = Vorschlagbutton(Vorhand);
+    ASSERT_TRUE(hand->inBlatt(vorschlag));
+    Tabell_Train = 1;
+    const long wertungen = o.Kartenwertungen;
+    short angehoben = -1;
+    long gezeichnet = -1;
+    o.Maus_Antwort = [&](MAUS* r) {
+      angehoben = hand->Select();
+      gezeichnet = o.Kartenwertungen - wertungen;
+      r->Klick_X = Klick_X(hand->Pos(vorschlag)), r->Klick_Y = 150;
+      r->Fertig = 1;
+    };
+    const short i = Human()->Karte_Auswaehlen();
+    Tabell_Train = 0;
+    EXPECT_EQ(hand->Get(i), vorschlag);
+    EXPECT_EQ(angehoben, vorschlaege ? hand->Pos(vorschlag) : 0) << vorschlaege;
+    EXPECT_EQ(gezeichnet, vorschlaege ? 2 : 0) << vorschlaege;
+  }
 }
 
 // --- whole games -------------------------------------------------------------------------
