@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -53,6 +55,7 @@ class TEST_APPLICATION : public WELO_APPLICATION {
   }
   short Tonausgabe(const char* name, int warten, short platz) override {
     Toene.emplace_back(name != nullptr ? name : "");
+    if (Toene_Melden) std::fprintf(stderr, "Ton %s\n", Toene.back().c_str());
     return WELO_APPLICATION::Tonausgabe(name, warten, platz);
   }
   // The frame's start leaves the scripted dialogs and the recording output in place.
@@ -65,6 +68,7 @@ class TEST_APPLICATION : public WELO_APPLICATION {
 
   std::function<void()> Vor_Dem_Ereignis;
   std::vector<std::string> Toene;
+  bool Toene_Melden = false;  // each sound name also on standard error, for a child process
 };
 
 // The dialogs on the screen as the person answers them: each dialog that
@@ -173,7 +177,8 @@ struct GESPIELT {
 // and every trick acknowledged by a click or a key.
 class MENSCH_AM_TISCH {
  public:
-  explicit MENSCH_AM_TISCH(short fenster) : fenster_(fenster) {
+  // At the table of that application's main window, once it is open.
+  explicit MENSCH_AM_TISCH(const WELO_APPLICATION& app) : app_(app) {
     uhr_.setInterval(0);
     QObject::connect(&uhr_, &QTimer::timeout, [this] { Ziehen_Weiter(); });
   }
@@ -211,16 +216,16 @@ class MENSCH_AM_TISCH {
 
   // --- input, in units of the table --------------------------------------------------------
   void Klick(int x, int y) {
-    Ovalis_Sende_Maus_Druck(fenster_, static_cast<short>(2 * x), static_cast<short>(2 * y), 1);
-    Ovalis_Sende_Maus_Los(fenster_, static_cast<short>(2 * x), static_cast<short>(2 * y), 0);
+    Ovalis_Sende_Maus_Druck(Fenster(), static_cast<short>(2 * x), static_cast<short>(2 * y), 1);
+    Ovalis_Sende_Maus_Los(Fenster(), static_cast<short>(2 * x), static_cast<short>(2 * y), 0);
   }
-  void Taste_Senden(unsigned long zeichen) { Ovalis_Sende_Zeichen(fenster_, zeichen, 0); }
-  void Pfeil(short taste) { Ovalis_Sende_Taste(fenster_, taste, 0); }
+  void Taste_Senden(unsigned long zeichen) { Ovalis_Sende_Zeichen(Fenster(), zeichen, 0); }
+  void Pfeil(short taste) { Ovalis_Sende_Taste(Fenster(), taste, 0); }
   // Pressed, held past the table's pause, moved once the table follows the
   // mouse, and released once the table has seen it at its goal.
   void Ziehen(int x0, int y0, int x1, int y1) {
     zug_ = ZUG{true, 0, static_cast<short>(2 * x1), static_cast<short>(2 * y1)};
-    Ovalis_Sende_Maus_Druck(fenster_, static_cast<short>(2 * x0), static_cast<short>(2 * y0), 1);
+    Ovalis_Sende_Maus_Druck(Fenster(), static_cast<short>(2 * x0), static_cast<short>(2 * y0), 1);
     uhr_.start();
   }
 
@@ -247,10 +252,10 @@ class MENSCH_AM_TISCH {
     if (!sysCON.Update) return;
     ++zug_.Schritte;
     if (zug_.Schritte == 4) {
-      Ovalis_Sende_Maus_Bewegt(fenster_, zug_.Ziel_X, static_cast<short>(zug_.Ziel_Y + 20), 1);
-      Ovalis_Sende_Maus_Bewegt(fenster_, zug_.Ziel_X, zug_.Ziel_Y, 1);
+      Ovalis_Sende_Maus_Bewegt(Fenster(), zug_.Ziel_X, static_cast<short>(zug_.Ziel_Y + 20), 1);
+      Ovalis_Sende_Maus_Bewegt(Fenster(), zug_.Ziel_X, zug_.Ziel_Y, 1);
     } else if (zug_.Schritte == 8) {
-      Ovalis_Sende_Maus_Los(fenster_, zug_.Ziel_X, zug_.Ziel_Y, 0);
+      Ovalis_Sende_Maus_Los(Fenster(), zug_.Ziel_X, zug_.Ziel_Y, 0);
       uhr_.stop();
       zug_.Aktiv = false;
     }
@@ -362,16 +367,27 @@ class MENSCH_AM_TISCH {
     Pfeil(TASTE_HOCH);
   }
 
-  short fenster_;
+  short Fenster() const { return app_.Hauptfenster; }
+
+  const WELO_APPLICATION& app_;
   QTimer uhr_;
   ZUG zug_;
   long zaehler_ = 0, karten_ = 0, eingaben_im_spiel_ = 0;
   bool zurueck_genommen_ = false;
 };
 
+// The offscreen platform's notes that it cannot raise or size a window say
+// nothing about the program; everything else the toolkit reports is shown.
+inline void Toolkit_Meldung(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (!text.startsWith("This plugin does not support")) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 class ANWENDUNG_TEST : public ::testing::Test {
  public:
-  static void SetUpTestSuite() { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler(Toolkit_Meldung);
+  }
 
   void SetUp() override {
     ASSERT_EQ(Win_Ovalis_Init(), 1);

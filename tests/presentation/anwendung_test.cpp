@@ -2,6 +2,9 @@
 // event, the menu commands and their accelerators, the help check before
 // an aid, loading a score list, the help pages, the sound output and the
 // waits it sets, and the questions before the end.
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "flow/logik_ausspielen.h"
@@ -498,6 +501,120 @@ TEST_F(Menue, UnsavedLogicAndListAreOfferedAndAFailedSaveAsksAgain) {
   EXPECT_EQ(Dialogperson().Gezeigt, (std::vector<long>{24, 24}));
   EXPECT_EQ(app._ende, 0);
   EXPECT_TRUE(Fenster_isOpen(W()));
+}
+
+// --- the end of the program, in a child process --------------------------------------------------
+
+std::string Ausgabe(const char* name) {
+  std::string pfad = WELO_TEST_AUSGABE;
+  return pfad.append("/").append(name);
+}
+
+// Alt+F4 with nothing unsaved: goodbye with both voices, the preferences
+// written, the process ended with status 0.
+TEST_F(Menue, QuittingSaysGoodbyeSavesThePreferencesAndEndsWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string praeferenzen = Ausgabe("ende_praeferenzen.ini");
+  std::filesystem::remove(praeferenzen);
+  EXPECT_EXIT(
+      {
+        USER_PREFS::Get_Single()->Set_Begruessung(1);
+        USER_PREFS::Get_Single()->Set_Time(500);
+        Preference_Set_Datei(praeferenzen.c_str());
+        app.Toene_Melden = true;
+        Ovalis_Sende_Taste(W(), static_cast<short>(TASTE_F1 + 3), TASTE_ALT);
+        Ereignis();
+      },
+      ::testing::ExitedWithCode(0), "Ton Tschuess.__0\nTon bye.__0\n");
+  ASSERT_TRUE(std::filesystem::exists(praeferenzen));
+  Preference_Set_Datei(praeferenzen.c_str());
+  USER_PREFS::Get_Single()->Load_Prefs();
+  EXPECT_EQ(USER_PREFS::Get_Single()->Time(), 500);
+}
+
+// The close box with an unsaved list: the offer to save comes back after a
+// cancelled save, and the program ends once the list is saved.
+TEST_F(Menue, ClosingWithAnUnsavedListEndsOnlyAfterTheListIsSaved) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string datei = Ausgabe("ende_liste.WLS");
+  std::filesystem::remove(datei);
+  EXPECT_EXIT(
+      {
+        SPIELSTRUCT s;
+        s.Trumpf = SPIELART::Karo;
+        s.Spielwert = 18;
+        Modus().Normales_Spiel()->Weitere_Runde();
+        Modus().Normales_Spiel()->Runde_Eintragen(&s);
+        Dialogperson().Antwort = [](long nummer) {
+          std::fprintf(stderr, "Dialog %ld\n", nummer);
+          Dialogperson().Druecken(Knopf_2);
+        };
+        Skript_Datei_Waehlen(nullptr);
+        Skript_Datei_Waehlen(datei.c_str());
+        Ovalis_Sende_Schliessen(W());
+        Ereignis();
+      },
+      ::testing::ExitedWithCode(0), "Dialog 24\nDialog 24\n");
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  Skript_Datei_Waehlen(datei.c_str());
+  ASSERT_TRUE(Liste()->Laden());
+  EXPECT_EQ(Liste()->Top(), 0);
+}
+
+// --- the program's command line -----------------------------------------------------------------------
+
+struct AUFRUF {
+  int Status;
+  std::string Ausgabe;
+};
+
+AUFRUF Aufrufen(const std::string& befehl) {
+  AUFRUF a{-1, {}};
+  FILE* rohr = popen((befehl + " 2>&1").c_str(), "r");
+  if (rohr == nullptr) return a;
+  char puffer[512];
+  while (std::fgets(puffer, sizeof puffer, rohr) != nullptr) a.Ausgabe += puffer;
+  const int status = pclose(rohr);
+  a.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return a;
+}
+
+TEST(Aufruf, HelpAndVersionPrintAndEndWithoutAWindowAndAnUnknownOptionIsRefused) {
+  const std::string welo = std::string("'") + WELO_PROGRAMM + "'";
+  const AUFRUF hilfe = Aufrufen(welo + " --help");
+  EXPECT_EQ(hilfe.Status, 0);
+  EXPECT_EQ(hilfe.Ausgabe.rfind("Aufruf: welo [--help] [--version] [--bildschirmfoto DATEI]\n", 0), 0u) << hilfe.Ausgabe;
+  const AUFRUF version = Aufrufen(welo + " --version");
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_EQ(version.Ausgabe, "WELO Version 1.0\n");
+  for (const char* falsch : {" --farbe", " --bildschirmfoto", " spielen"}) {
+    const AUFRUF a = Aufrufen(welo + falsch);
+    EXPECT_EQ(a.Status, 2) << falsch;
+    EXPECT_NE(a.Ausgabe.find("welo: "), std::string::npos) << a.Ausgabe;
+    EXPECT_NE(a.Ausgabe.find("Aufruf: welo"), std::string::npos) << a.Ausgabe;
+  }
+}
+
+// The program started as usual writes its table once it is drawn and idle.
+TEST(Aufruf, TheScreenshotOfTheStartedTableIsAPngOfTheWindow) {
+  TESTVERZEICHNIS t;
+  const std::string bild = t / "tisch.png";
+  const AUFRUF a = Aufrufen("QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + t / "konfig" + "' XDG_DATA_HOME='" +
+                            t / "daten" + "' '" + WELO_PROGRAMM + "' --bildschirmfoto '" + bild + "'");
+  ASSERT_EQ(a.Status, 0) << a.Ausgabe;
+  const std::string png = Datei_Inhalt(bild);
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  auto wort = [&png](std::size_t i) {
+    return (static_cast<unsigned char>(png[i]) << 24) | (static_cast<unsigned char>(png[i + 1]) << 16) |
+           (static_cast<unsigned char>(png[i + 2]) << 8) | static_cast<unsigned char>(png[i + 3]);
+  };
+  EXPECT_EQ(wort(16), 640);
+  EXPECT_GE(wort(20), 400);
+  // A picture that cannot be written is a failure.
+  const AUFRUF falsch = Aufrufen("QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + t / "konfig" + "' '" + WELO_PROGRAMM +
+                                 "' --bildschirmfoto '" + t / "fehlt/tisch.png" + "'");
+  EXPECT_EQ(falsch.Status, 1) << falsch.Ausgabe;
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ class PLAN {
   long Spiele = 0, Frei_Gespielt = 0, Wiederholt = 0;
   // The settlements answered "Stop": after these numbers of list games (48 ends by itself).
   int Stop_Nach = 12, Ende_Nach = 48;
+  // The next settlement is answered "Stop", a passed game "Abbruch".
+  bool Stop_Naechstes = false;
+  bool Nur_Welo = false;
 
  private:
   bool Foto_Einmal(const std::string& name) {
@@ -92,7 +95,7 @@ class PLAN {
     versucht_einfach_.clear();
     versucht_hand_.clear();
     const std::size_t hand = Offen(Hand_Arten).size(), welo = Offen(Aufnahme_Arten).size();
-    const bool handspiel = hand > welo || (hand == welo && Spiele % 2 == 0);
+    const bool handspiel = !Nur_Welo && (hand > welo || (hand == welo && Spiele % 2 == 0));
     Dialogperson().Druecken(handspiel ? Handspiel_Hand : Handspiel_Welo);
   }
 
@@ -133,13 +136,15 @@ class PLAN {
 
   void Eingepasst() {
     Neues_Spiel();
-    if (!test_->Modus().Is_Freies_Spiel() && !wiederholung_) {
+    if (test_->Modus().Is_Freies_Spiel()) {
+      ++Frei_Gespielt;
+    } else if (!wiederholung_) {
       GESPIELT g;
       g.Eingepasst = true;
       Listenspiele.push_back(g);
     }
     wiederholung_ = false;
-    Dialogperson().Druecken(Antwort_Weiter);
+    Dialogperson().Druecken(Stop_Naechstes ? Antwort_Abbruch : Antwort_Weiter);
   }
 
   void Abrechnung() {
@@ -169,6 +174,7 @@ class PLAN {
       if (n == Stop_Nach || (n == Ende_Nach && n < 48)) antwort = Abrechnung_Stop;
       if (Listenspiele.size() == 20) antwort = Abrechnung_Wiederholen;
     }
+    if (Stop_Naechstes) antwort = Abrechnung_Stop;
     wiederholung_ = antwort == Abrechnung_Wiederholen;
     Dialogperson().Druecken(antwort);
   }
@@ -219,7 +225,7 @@ TEST_F(Programm, AWholeSeriesIsPlayedThroughTheTableAndTheDialogsThenSavedAndLoa
   Starten();
   Foto("programm_begruessung.png");
   Random_Seed(17);
-  MENSCH_AM_TISCH mensch(W());
+  MENSCH_AM_TISCH mensch(app);
   PLAN plan(this, &mensch);
   plan.Stop_Nach = std::min(12, spiele / 2);
   plan.Ende_Nach = spiele;
@@ -330,6 +336,239 @@ TEST_F(Programm, AWholeSeriesIsPlayedThroughTheTableAndTheDialogsThenSavedAndLoa
     ASSERT_TRUE(Path_Set_Dateiname(&pfad, name.c_str()));
     EXPECT_TRUE(Ton_Abspielbar(Ton_Dateiname(&pfad))) << name;
   }
+}
+
+
+// --- leaving a running game ---------------------------------------------------------------------
+
+// The waits at which a command that ends the game is chosen.
+enum WARTEN { Beim_Reizen, Beim_Druecken, Beim_Stich, Beim_Geben };
+const char* const Warten_Name[] = {"Reizen", "Druecken", "Stich", "Geben"};
+
+// A series as the person plays it, with hints, comments and animations on
+// and sound off: bidding up to anything and always taking up the widow, so
+// that every wait comes. From the second game on, the command is chosen
+// with its key at the first wait of the kind asked for; from then on the
+// next settlement is "Stop" (a passed game "Abbruch").
+class Abbruch : public ANWENDUNG_TEST, public ::testing::WithParamInterface<std::tuple<long, WARTEN>> {
+ protected:
+  void SetUp() override {
+    ANWENDUNG_TEST::SetUp();
+    Vorher([](USER_PREFS* p) {
+      p->Set_Begruessung(0);
+      p->Set_Tonausgabe(0);
+    });
+    // The list the load finds: three games.
+    LISTE liste;
+    SPIELSTRUCT s;
+    s.Trumpf = SPIELART::Pik;
+    s.Spielwert = 22;
+    for (int k = 0; k < 3; ++k) liste.Append_Eintrag(Mittelhand, &s);
+    ASSERT_TRUE(Liste_Schreiben(liste, geladene));
+  }
+
+  // Writes a list where the load finds it, without the program.
+  static bool Liste_Schreiben(LISTE& liste, const std::string& datei) {
+    OBERFLAECHE_HEADLESS o;
+    o.Datei_Waehlen = [&datei](SYSPATH* pfad, int) { return Path_Set_Voller_Name(pfad, datei.c_str()); };
+    Oberflaeche_Setzen(&o);
+    const int ok = liste.Speichern();
+    Oberflaeche_Setzen(nullptr);
+    return ok != 0;
+  }
+
+  void Taste_Fuer(long befehl) {
+    switch (befehl) {
+      case 101: Strg('N'); break;
+      case 102: Strg('F'); break;
+      case 104: Strg('L'); break;
+      default: Ovalis_Sende_Taste(W(), static_cast<short>(TASTE_F1 + 3), TASTE_ALT); break;
+    }
+  }
+
+  // Plays from Strg+N until the series ends; the command is chosen at its wait.
+  void Spielen(long befehl, WARTEN wo) {
+    Starten();
+    Random_Seed(23);
+    MENSCH_AM_TISCH mensch(app);
+    PLAN plan(this, &mensch);
+    plan.Nur_Welo = true;
+    mensch.Limit = [] { return short{264}; };
+    Dialogperson().Antwort = [&](long nummer) {
+      if (nummer == 8) {
+        Dialogperson().Druecken(Antwort_Ja);
+        return;
+      }
+      if (nummer == 23 || nummer == 24) {
+        std::fprintf(stderr, "Dialog %ld\n", nummer);
+        Dialogperson().Druecken(nummer == 23 ? Knopf_1 : Knopf_3);
+        return;
+      }
+      plan.Antworten(nummer);
+    };
+    auto gewaehlt = [&] {
+      Taste_Fuer(befehl);
+      gewaehlt_ = true;
+      plan.Stop_Naechstes = true;
+      if (befehl == 104) Skript_Datei_Waehlen(geladene.c_str());
+      if (befehl == 101 || befehl == 102) spiele_vorher_ = Liste()->Top() + 1;
+      return true;
+    };
+    mensch.Bei_Anfrage = [&]() -> bool {
+      if (gewaehlt_ || plan.Spiele < 1) return false;
+      const short m = Maus.Modus;
+      if ((wo == Beim_Reizen && (m & Maus_Reizknoepfe)) || (wo == Beim_Druecken && (m & Maus_Druecken)) ||
+          (wo == Beim_Stich && (m & Maus_Stich_Quittieren)))
+        return gewaehlt();
+      return false;
+    };
+    app.Vor_Dem_Ereignis = [&] {
+      if (wo == Beim_Geben && !gewaehlt_ && plan.Spiele >= 1 && Tisch()->Ablaufstatus() == Gegeben &&
+          Ovalis_Wartende_Ereignisse() == 0)
+        gewaehlt();
+      mensch.Handeln();
+    };
+    Strg('N');
+    Ereignis();
+    frei_ = plan.Frei_Gespielt;
+    listenspiele_ = plan.Listenspiele;
+  }
+
+  std::string geladene = t / "geladen.WLS";
+  bool gewaehlt_ = false;
+  int spiele_vorher_ = -1;
+  long frei_ = 0;
+  std::vector<GESPIELT> listenspiele_;
+};
+
+TEST_P(Abbruch, TheRunningGameIsLeftCleanlyAndTheFollowUpIsCarriedOut) {
+  const long befehl = std::get<0>(GetParam());
+  const WARTEN wo = std::get<1>(GetParam());
+  if (befehl == 107) {
+    // Quitting ends the process: dialog 23 "Ende", the unsaved list declined with "Ende", status 0.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Spielen(befehl, wo), ::testing::ExitedWithCode(0), "Dialog 23(.|\n)*Dialog 24");
+    return;
+  }
+  Spielen(befehl, wo);
+  ASSERT_TRUE(gewaehlt_);
+  EXPECT_EQ(Oberflaeche().Spiel_Laeuft(), 0);
+  EXPECT_EQ(Oberflaeche().Abbruch(), 0);
+  EXPECT_EQ(Maus.Modus, 0);
+  EXPECT_FALSE(app.Tischfenster().Kommentar_Zeigt());
+  EXPECT_EQ(Assertion_Anzahl(), 0);
+  EXPECT_EQ(Unerlaubte_Karten(), 0);
+  EXPECT_TRUE(Dialogperson().Unbeantwortet.empty());
+  for (const AUFGEZEICHNET& a : Aufgezeichnete_Alerts()) ADD_FAILURE() << a.Text;
+  switch (befehl) {
+    case 101:
+      // A new list: only the game played after the command is in it.
+      EXPECT_GE(spiele_vorher_, 1);
+      EXPECT_EQ(Liste()->Top(), 0);
+      EXPECT_EQ(Dialogperson().Anzahl(8), 1);
+      break;
+    case 102:
+      // The list keeps the games before; the free game of dialog 17 followed and was not entered.
+      EXPECT_EQ(Liste()->Top(), spiele_vorher_ - 1);
+      EXPECT_EQ(Modus().Normales_Spiel()->Laufende_Runde(), spiele_vorher_ - 1);
+      EXPECT_EQ(Dialogperson().Anzahl(17), 1);
+      EXPECT_EQ(frei_, 1);
+      break;
+    default:
+      // The list of the file, and no game after it.
+      EXPECT_EQ(Liste()->Top(), 2);
+      EXPECT_EQ(Modus().Normales_Spiel()->Laufende_Runde(), 2);
+      EXPECT_EQ(Tisch()->Ablaufstatus(), Kein_Spiel);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleWarten, Abbruch,
+                         ::testing::Combine(::testing::Values(101L, 102L, 104L, 107L),
+                                            ::testing::Values(Beim_Reizen, Beim_Druecken, Beim_Stich, Beim_Geben)),
+                         [](const ::testing::TestParamInfo<std::tuple<long, WARTEN>>& info) {
+                           return "Befehl" + std::to_string(std::get<0>(info.param)) + "_" +
+                                  Warten_Name[std::get<1>(info.param)];
+                         });
+
+// --- the hand laid open, and the sound -----------------------------------------------------------
+
+class Ein_Spiel : public Programm {
+ protected:
+  // Plays from Strg+N; the settlement of the first game declared is "Stop".
+  void Spielen(MENSCH_AM_TISCH* mensch, PLAN* plan) {
+    Starten();
+    Random_Seed(29);
+    mensch->Limit = [] { return short{0}; };
+    plan->Stop_Naechstes = true;
+    Dialogperson().Antwort = [plan](long nummer) { plan->Antworten(nummer); };
+    app.Vor_Dem_Ereignis = [mensch] { mensch->Handeln(); };
+    Strg('N');
+    Ereignis();
+  }
+};
+
+// Laid open at the first card the person is asked for, the game is played
+// to its end for him: no card is asked for again and no trick waits.
+TEST_F(Ein_Spiel, AHandLaidOpenIsPlayedToTheEndForThePerson) {
+  MENSCH_AM_TISCH mensch(app);
+  PLAN plan(this, &mensch);
+  long spiel = -1, danach = 0, karten_am_ende = -1;
+  mensch.Bei_Anfrage = [&]() -> bool {
+    if (spiel < 0 && (Maus.Modus & Maus_Kartenvorschlag)) {
+      EXPECT_TRUE(Aktiv(306)) << "Aufdecken";
+      Ovalis_Sende_Menu(W(), 306);
+      spiel = plan.Spiele;
+      return true;
+    }
+    if (spiel == plan.Spiele && (Maus.Modus & (Maus_Kartenvorschlag | Maus_Stich_Quittieren))) ++danach;
+    return false;
+  };
+  Dialogperson().Antwort = [&](long nummer) {
+    if (nummer == 11) karten_am_ende = mensch.Hand()->Karten();
+    plan.Antworten(nummer);
+  };
+  Starten();
+  Random_Seed(29);
+  plan.Stop_Naechstes = true;
+  app.Vor_Dem_Ereignis = [&mensch] { mensch.Handeln(); };
+  Strg('N');
+  Ereignis();
+  ASSERT_EQ(spiel, 0);
+  EXPECT_EQ(danach, 0);
+  EXPECT_EQ(Dialogperson().Anzahl(11), 1);
+  EXPECT_EQ(karten_am_ende, 0);
+  EXPECT_EQ(Spieler_Aufgedeckt, 0);
+  EXPECT_EQ(Unerlaubte_Karten(), 0);
+  EXPECT_EQ(Assertion_Anzahl(), 0);
+}
+
+// One game with sound output off and on: off, no sound is played and the
+// dealing does not pause; on, each of the ten deal steps pauses 50 ms after its sound.
+class Ton : public Ein_Spiel {
+ protected:
+  void Ein_Spiel_Mit_Ton(int ton) {
+    USER_PREFS::Get_Single()->Set_Tonausgabe(ton);
+    USER_PREFS::Get_Single()->Save_Prefs();
+    MENSCH_AM_TISCH mensch(app);
+    PLAN plan(this, &mensch);
+    Spielen(&mensch, &plan);
+    ASSERT_EQ(plan.Spiele, 1);
+    for (const OVALIS_WARTEZEIT& w : Ovalis_Wartezeiten()) pausen += !w.Mit_Ereignissen && w.Millisekunden == 50;
+  }
+  long pausen = 0;
+};
+
+TEST_F(Ton, WithSoundOffNothingIsPlayedAndTheDealingDoesNotPause) {
+  Ein_Spiel_Mit_Ton(0);
+  EXPECT_TRUE(Ton_Aufgenommen().empty());
+  EXPECT_EQ(pausen, 0);
+}
+
+TEST_F(Ton, WithSoundOnTheVoicesArePlayedAndEachDealStepPauses) {
+  Ein_Spiel_Mit_Ton(1);
+  EXPECT_GT(Ton_Aufgenommen().size(), 10u);
+  EXPECT_EQ(pausen, 10);
 }
 
 }  // namespace
