@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Welo and then runs it or its tests.
-#   ./setup.sh run    build and start the program
+#   ./setup.sh run    build and start the game window
 #   ./setup.sh test   build and run every test, also under the sanitizers
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -40,10 +40,7 @@ case "${1:-}" in
   run)
     pakete_installieren
     bauen build g++ -DWELO_TESTS=OFF
-    echo "Das Spielfenster gibt es noch nicht; welo-sim spielt die Beispielspiele nach:"
-    build/tools/welo-sim/welo-sim replay tools/welo-sim/beispiel.jsonl
-    echo "und die Computerspieler spielen 1000 Spiele gegeneinander:"
-    build/tools/welo-sim/welo-sim play --games 1000 --seed 1
+    exec build/welo
     ;;
   test)
     pakete_installieren
