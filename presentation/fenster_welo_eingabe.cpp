@@ -151,7 +151,8 @@ void FENSTER_WELO::Auswahl_Taste(short taste) {
     if (rechts) Change_Select_Anzeigen(p, static_cast<short>(std::min<int>(n, s + 1)));
     if (taste == Taste_Hoch || taste == Taste_Runter) {
       Maus.Maus_Karte = hand->Get(s);
-      Tisch()->Do_Spielkarten()->Karten_Select(p, static_cast<short>(-s));
+      // Lowered with its redraw: the raised card's top would stay above the hand once it is played.
+      Change_Select_Anzeigen(p, static_cast<short>(-s));
       Beantworten();
     }
   }

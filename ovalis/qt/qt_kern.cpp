@@ -16,10 +16,13 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QTimer>
+#include <QTranslator>
 
 #include <chrono>
 #include <cstdio>
@@ -245,8 +248,19 @@ int sys_varinit() {
   return 0;
 }
 
+// The toolkit's own texts (the file selector's buttons and labels) in German,
+// as all of the program's texts are; without the translation they stay English.
+static void Toolkit_Deutsch() {
+  static QTranslator* deutsch = nullptr;
+  if (deutsch != nullptr) return;
+  deutsch = new QTranslator(qApp);
+  if (deutsch->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(deutsch);
+}
+
 short Win_Ovalis_Init() {
   if (QApplication::instance() == nullptr) new QApplication(programm_argc, programm_argv);
+  Toolkit_Deutsch();
   if (sys_varinit() != 0) return 0;
   sysPalette_Initialise();
   sysZeichnen_Initialise();

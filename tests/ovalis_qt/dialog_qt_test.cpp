@@ -345,6 +345,20 @@ TEST_F(QtDialoge, TheFileSelectorAppendsTheExtensionAndAsksBeforeReplacing) {
   std::filesystem::remove_all(muster);
 }
 
+// The toolkit's own words in the file selector are German, like the program's.
+TEST_F(QtDialoge, TheFileSelectorSpeaksGerman) {
+  SYSPATH p;
+  static QString suchen, abbrechen;
+  Bei_Modal<QFileDialog>([](QFileDialog* d) {
+    suchen = d->labelText(QFileDialog::LookIn);
+    abbrechen = d->labelText(QFileDialog::Reject);
+    d->reject();
+  });
+  EXPECT_EQ(File_Selector(&p, "*.WLS", "Spielliste laden", 0, -1), 0);
+  EXPECT_EQ(suchen.toStdString(), "Suchen in:");
+  EXPECT_EQ(abbrechen.toStdString(), "Abbrechen");
+}
+
 std::vector<short> menu_befehle;
 void Nachricht(short* const msg) {
   if (msg[0] == MSG_MENU) menu_befehle.push_back(msg[5]);

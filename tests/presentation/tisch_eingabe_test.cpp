@@ -276,6 +276,11 @@ TEST_F(Eingabe, TheArrowKeysMoveTheRaisedCardAndUpOrDownPlaysIt) {
     if (f.Nachher > 0) {
       EXPECT_EQ(U(Karte_X(f.Nachher) + 12, 130), Kartenfarbe(hand->Get(f.Nachher))) << name;
     }
+    // The card played with the keys is lowered on the table: nothing of it stays above the hand.
+    if (f.Gespielt) {
+      Ruhe();
+      EXPECT_EQ(U(Karte_X(-f.Nachher) + 12, 130), Tischfarbe) << name;
+    }
     Standard_Verteilung();
   }
 }
