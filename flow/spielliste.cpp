@@ -247,8 +247,6 @@ int LISTE::Write(const SYSPATH* ziel) {
 }
 
 int LISTE::Speichern() {
-  // An empty list is no file that could be read again.
-  if (Daten.Top < 0) return 0;
   SYSPATH ziel = Pfad_;
   if (!Oberflaeche().File_Selector(&ziel, "*.WLS", Text_FS_Titel_Spielliste_speichern(), 1, -1)) return 0;
   Oberflaeche().Mouse_Bee();

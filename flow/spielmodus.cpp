@@ -34,7 +34,8 @@ int NORMALES_SPIEL::Liste_Laden() {
   return 1;
 }
 
-int NORMALES_SPIEL::Liste_Speichern() { return Liste_.Speichern(); }
+// Nothing to save before the first game is entered, whatever asks for it.
+int NORMALES_SPIEL::Liste_Speichern() { return Liste_.Top() >= 0 ? Liste_.Speichern() : 0; }
 
 void NORMALES_SPIEL::Weitere_Runde() {
   if (Runde != Liste_.Top()) Assertion_Failed();

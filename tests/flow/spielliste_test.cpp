@@ -119,18 +119,6 @@ TEST_F(Liste_Test, TheFortyNinthEntryIsRefused) {
   EXPECT_EQ(p, 48 * 18);
 }
 
-TEST_F(Liste_Test, AnEmptyListIsNotSavedAndNoFileIsAskedFor) {
-  LISTE liste;
-  long gefragt = 0;
-  oberflaeche.Datei_Waehlen = [&](SYSPATH* pfad, int) {
-    ++gefragt;
-    return Path_Set_Voller_Name(pfad, Name("leer.WLS").c_str());
-  };
-  EXPECT_FALSE(liste.Speichern());
-  EXPECT_EQ(gefragt, 0);
-  EXPECT_FALSE(fs::exists(Name("leer.WLS")));
-}
-
 TEST_F(Liste_Test, GoldenBytesOfThreeEntries) {
   LISTE liste;
   Drei_Eintraege(&liste);

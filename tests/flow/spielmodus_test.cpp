@@ -32,6 +32,23 @@ TEST_F(Spielmodus_Test, GivingUpChangesTheRoundOnlyWhenAGameWasBegun) {
   EXPECT_EQ(normal->Laufende_Runde(), 0);
 }
 
+// Before the first game is entered there is nothing to save: the file
+// selector is not even shown. With an entry it is.
+TEST_F(Spielmodus_Test, AnEmptyListIsNotSavedAndNoFileIsAskedFor) {
+  NORMALES_SPIEL* normal = Spielmodus().Normales_Spiel();
+  long gefragt = 0;
+  oberflaeche.Datei_Waehlen = [&gefragt](SYSPATH*, int) {
+    ++gefragt;
+    return 0;
+  };
+  EXPECT_EQ(normal->Liste_Speichern(), 0);
+  EXPECT_EQ(gefragt, 0);
+  normal->Weitere_Runde();
+  normal->Runde_Eintragen(nullptr);
+  normal->Liste_Speichern();
+  EXPECT_EQ(gefragt, 1);
+}
+
 TEST_F(Spielmodus_Test, TheDeclarerIsCreditedAsThePersonAtHisSeat) {
   NORMALES_SPIEL* normal = Spielmodus().Normales_Spiel();
   normal->Weitere_Runde();
