@@ -273,14 +273,15 @@ class MENSCH_AM_TISCH {
     }
   }
 
-  // A refused cut first, once; then clicks and keys in turn.
+  // A refused cut first, once; then keys and clicks in turn.
   void Abheben() {
-    if (Anzahl["abheben_zu_wenig"] == 0) {
+    const long n = schnitte_++;
+    if (n == 0) {
       ++Anzahl["abheben_zu_wenig"];
       Klick(30, Abheben_Rahmen.Y + 3);
-    } else if (zaehler_++ % 2) {
+    } else if (n % 2 == 0) {
       ++Anzahl["abheben_klick"];
-      Klick(30, Abheben_Rahmen.Y + 12 + zaehler_ % 10);
+      Klick(30, static_cast<int>(Abheben_Rahmen.Y + 12 + n % 10));
     } else {
       ++Anzahl["abheben_taste"];
       Pfeil(TASTE_HOCH);
@@ -372,7 +373,7 @@ class MENSCH_AM_TISCH {
   const WELO_APPLICATION& app_;
   QTimer uhr_;
   ZUG zug_;
-  long zaehler_ = 0, karten_ = 0, eingaben_im_spiel_ = 0;
+  long zaehler_ = 0, karten_ = 0, schnitte_ = 0, eingaben_im_spiel_ = 0;
   bool zurueck_genommen_ = false;
 };
 

@@ -11,6 +11,9 @@
 #include "logic/sl_tabellen.h"
 #include "tests/presentation/anwendung_fixture.h"
 
+// The font library's cache, which the toolkit keeps until the process ends, is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 // --- the start ----------------------------------------------------------------------------------

@@ -136,15 +136,24 @@ class PLAN {
 
   void Eingepasst() {
     Neues_Spiel();
+    bool halt = Stop_Naechstes;
     if (test_->Modus().Is_Freies_Spiel()) {
       ++Frei_Gespielt;
+      halt = true;
     } else if (!wiederholung_) {
       GESPIELT g;
       g.Eingepasst = true;
       Listenspiele.push_back(g);
+      halt = halt || Halt_Nach_Diesem();
     }
     wiederholung_ = false;
-    Dialogperson().Druecken(Stop_Naechstes ? Antwort_Abbruch : Antwort_Weiter);
+    Dialogperson().Druecken(halt ? Antwort_Abbruch : Antwort_Weiter);
+  }
+
+  // The series pauses after Stop_Nach list games and ends after Ende_Nach (48 ends by itself).
+  bool Halt_Nach_Diesem() const {
+    const int n = static_cast<int>(Listenspiele.size());
+    return n == Stop_Nach || (n == Ende_Nach && n < 48);
   }
 
   void Abrechnung() {
@@ -170,8 +179,7 @@ class PLAN {
       ++Wiederholt;
     } else {
       Listenspiele.push_back(g);
-      const int n = static_cast<int>(Listenspiele.size());
-      if (n == Stop_Nach || (n == Ende_Nach && n < 48)) antwort = Abrechnung_Stop;
+      if (Halt_Nach_Diesem()) antwort = Abrechnung_Stop;
       if (Listenspiele.size() == 20) antwort = Abrechnung_Wiederholen;
     }
     if (Stop_Naechstes) antwort = Abrechnung_Stop;
