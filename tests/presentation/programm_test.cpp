@@ -499,6 +499,43 @@ INSTANTIATE_TEST_SUITE_P(AlleWarten, Abbruch,
                                   Warten_Name[std::get<1>(info.param)];
                          });
 
+// "Fortsetzen" during a free game: asked whether to give it up, the free
+// game is left and the series goes on with its list in the same loop.
+TEST_F(Programm, GoingOnWithTheSeriesDuringAFreeGameLeavesItAndPlaysTheNextListGame) {
+  Starten();
+  Random_Seed(31);
+  MENSCH_AM_TISCH mensch(app);
+  PLAN plan(this, &mensch);
+  plan.Stop_Nach = 1;
+  mensch.Limit = [] { return short{264}; };
+  Dialogperson().Antwort = [&plan](long nummer) {
+    if (nummer == 8) Dialogperson().Druecken(Antwort_Ja);
+    else plan.Antworten(nummer);
+  };
+  bool fortgesetzt = false;
+  mensch.Bei_Anfrage = [&]() -> bool {
+    if (fortgesetzt || !Modus().Is_Freies_Spiel() || !(Maus.Modus & Maus_Reizknoepfe)) return false;
+    fortgesetzt = true;
+    plan.Stop_Naechstes = true;
+    Strg('W');
+    return true;
+  };
+  app.Vor_Dem_Ereignis = [&mensch] { mensch.Handeln(); };
+  Strg('N');
+  Ereignis();
+  ASSERT_EQ(Liste()->Top(), 0);
+  Strg('F');
+  Ereignis();
+  EXPECT_TRUE(fortgesetzt);
+  EXPECT_EQ(plan.Frei_Gespielt, 0);
+  // The free game was left at its bidding; the next game was the list's second.
+  EXPECT_EQ(Liste()->Top(), 1);
+  EXPECT_FALSE(Modus().Is_Freies_Spiel());
+  EXPECT_EQ(Dialogperson().Anzahl(8), 1);
+  EXPECT_EQ(Oberflaeche().Spiel_Laeuft(), 0);
+  EXPECT_EQ(Assertion_Anzahl(), 0);
+}
+
 // --- the hand laid open, and the sound -----------------------------------------------------------
 
 class Ein_Spiel : public Programm {
