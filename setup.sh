@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAKETE=(build-essential clang libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-        qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2
+        qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2 xdg-utils
         espeak-ng espeak-ng-data sox kdegames-card-data-kf5)
 
 als_root() {

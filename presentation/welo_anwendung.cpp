@@ -37,9 +37,7 @@ enum BEFEHL : long {
   Zug_Zuruecknehmen = 201, Spielvorschlag = 202, Vorschlaege = 203, Punktekonten = 204, Letzte_Stiche = 205,
   Blatt_Zeigen = 206, Liste_Zeigen = 301, Letzter_Stich_Zeigen = 302, Einstellungen = 303, Training = 304,
   Computer_Trainieren = 305, Aufdecken = 306, Ouvert_Blatt = 307, Reizwerte = 308, Sortieroptionen = 309,
-  Programmhilfe = 401, Weloordnung = 402, Tastatursteuerung = 403, Ueber = 404, Einfuehrung = 405,
-  // The accelerator's other name of 201.
-  Zug_Zuruecknehmen_Taste = 15
+  Programmhilfe = 401, Weloordnung = 402, Tastatursteuerung = 403, Ueber = 404, Einfuehrung = 405
 };
 
 // Commands whose aids and windows are not part of the program yet: their
@@ -99,16 +97,7 @@ int WELO_APPLICATION::Dateien_Laden() {
 }
 
 void WELO_APPLICATION::Init() {
-  Set_Window_Colors(14, 12);
-  Text_Set_Font(FONT_TIMES2);
-  Set_Mode(2);
-  Line_Color(1);
-  Fill_Color(0);
-  Fill_Style(1);
-  Text_Color(1);
-  Text_Effects(0);
-  Text_Rotation(0);
-  Text_Height(13);
+  Zeichenvorgaben();
   Path_Get_Program(&Programm_Pfad);
   USER_PREFS::Get_Single()->Load_Prefs();
   Mouse_Bee();
@@ -119,18 +108,7 @@ void WELO_APPLICATION::Init() {
     Start_Abbrechen();
     return;
   }
-  Welofenster.Anmelden(&Bilderstore);
-  Welofenster.Anwendung_Setzen(this);
-  Hauptfenster = Welofenster.Handle();
-  Einstellungen_Bilder_Setzen(&Bilderstore);
-  // The table is made anew for this seam and these seats.
-  WELOTISCH::Set_Player_Fabrik(Spieler_Fuer);
-  Oberflaeche_Setzen(&Naht);
-  WELOTISCH::Reset_Single();
-  Spielmodus() = SPIELMODUS();
-  Spielmodus().Initialise();
-  Tastaturfenster.Anmelden(&Programm_Pfad);
-  Reizwertfenster.Anmelden(&Programm_Pfad);
+  Fenster_Anmelden();
   Path_copy(&Hilfe_Pfad, &Programm_Pfad);
   Path_chdir(&Hilfe_Pfad, Text_Pfad_Ressourcen());
   Path_chdir(&Hilfe_Pfad, Text_Pfad_Hilfe());
@@ -140,11 +118,44 @@ void WELO_APPLICATION::Init() {
   Mouse_Arrow();
   Welofenster.Auf();
   Dispatch_Redraw(Hauptfenster, 0, 0, -1, -1);
-  if (!Welofenster.isOpen()) return;
+  // Without its window the program could only wait for nothing.
+  if (!Welofenster.isOpen()) {
+    Start_Abbrechen();
+    return;
+  }
   for (long befehl : Spaetere_Befehle) Menu_Enable(Hauptfenster, befehl, MENU_AUS);
   Menue_Abgleichen(1);
   Begruessen();
   if (!bildschirmfoto_.empty()) Bildschirmfoto_Und_Ende();
+}
+
+void WELO_APPLICATION::Zeichenvorgaben() {
+  Set_Window_Colors(14, 12);
+  Text_Set_Font(FONT_TIMES2);
+  Set_Mode(2);
+  Line_Color(1);
+  Fill_Color(0);
+  Fill_Style(1);
+  Text_Color(1);
+  Text_Effects(0);
+  Text_Rotation(0);
+  Text_Height(13);
+}
+
+// The main window with the seam on it, the table made anew for this seam and
+// these seats, the play mode, and the picture windows.
+void WELO_APPLICATION::Fenster_Anmelden() {
+  Welofenster.Anmelden(&Bilderstore);
+  Welofenster.Anwendung_Setzen(this);
+  Hauptfenster = Welofenster.Handle();
+  Einstellungen_Bilder_Setzen(&Bilderstore);
+  WELOTISCH::Set_Player_Fabrik(Spieler_Fuer);
+  Oberflaeche_Setzen(&Naht);
+  WELOTISCH::Reset_Single();
+  Spielmodus() = SPIELMODUS();
+  Spielmodus().Initialise();
+  Tastaturfenster.Anmelden(&Programm_Pfad);
+  Reizwertfenster.Anmelden(&Programm_Pfad);
 }
 
 // A start that cannot go on ends with its alert: nothing stays open, nothing is kept.

@@ -53,6 +53,8 @@ class WELO_APPLICATION : public PC_APPLICATION, public TISCH_ANWENDUNG {
   void Menue_Abgleichen(int alle);
   void Menue_Bedingung(int k, int wert);
   void Menue_Schalten(long befehl, int an);
+  void Zeichenvorgaben();
+  void Fenster_Anmelden();
   void Start_Abbrechen();
   void Begruessen();
   void Verabschieden();
