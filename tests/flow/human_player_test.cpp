@@ -400,6 +400,49 @@ TEST_F(Mensch, ImFreienSpielMitVorschlaegenStehtDieVorgeschlageneKarteAngehoben)
   }
 }
 
+// In a free game with suggestions a card the discard choice proposes stands
+// raised at each discard request while a widow place is empty (the choice
+// draws between equally good cards, so any of its proposals counts);
+// without suggestions nothing is raised.
+TEST_F(Mensch, ImFreienSpielMitVorschlaegenStehtDieZuDrueckendeKarteAngehoben) {
+  for (int vorschlaege : {1, 0}) {
+    Tisch_Mit(false);
+    Spielmodus().Set_Modus(SPIELMODUS::Modus_Frei);
+    Spielmodus().Freies_Spiel()->Set_Spielvorschlag(vorschlaege);
+    Spielmodus().Freies_Spiel()->Set_Spielerpos(Vorhand);
+    Geben({K::Kreuz_Bube, K::Pik_Bube, K::Kreuz_As, K::Kreuz_Zehn, K::Kreuz_Koenig, K::Herz_Sieben, K::Herz_Acht,
+           K::Karo_Neun, K::Pik_Sieben, K::Karo_Sieben},
+          WELO{{K::Herz_Neun, K::Pik_Acht}}, Vorhand);
+    Human()->Reizwerte_Vorschlag_ermitteln();
+    tisch->Ablauf_gereizt(Vorhand, 18);
+    const EINBLATT* hand = tisch->Spielkarten()->Bei_Spieler(Vorhand);
+    const WELO* welo = tisch->Spielkarten()->Der_Welo();
+    long anfragen = 0;
+    o.Maus_Antwort = [&](MAUS* r) {
+      r->Fertig = 1;
+      if (!(r->Modus & Maus_Druecken)) return;
+      if (welo->Karte[1] != K::Keine_Karte) {
+        r->Taste = Taste_Return;
+        return;
+      }
+      ++anfragen;
+      std::set<KARTE> vorschlaege_der_wahl;
+      for (int n = 0; n < 60; ++n) vorschlaege_der_wahl.insert(Druecken_Vorschlag(hand, Human()->Vorschlag_Info()->Trumpf));
+      ASSERT_LT(vorschlaege_der_wahl.size(), static_cast<std::size_t>(hand->Karten()));
+      if (vorschlaege) {
+        ASSERT_GT(hand->Select(), 0);
+        EXPECT_TRUE(vorschlaege_der_wahl.count(hand->Get(hand->Select()))) << hand->Get(hand->Select());
+        r->Maus_Karte = hand->Get(hand->Select());
+      } else {
+        EXPECT_EQ(hand->Select(), 0);
+        r->Maus_Karte = *vorschlaege_der_wahl.begin();
+      }
+    };
+    Human()->Spiel_Aufnehmen();
+    EXPECT_EQ(anfragen, 2) << vorschlaege;
+  }
+}
+
 // --- whole games -------------------------------------------------------------------------
 
 // A player who bids up to the logic's suggestion, cuts anywhere (also where a

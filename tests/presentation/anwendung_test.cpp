@@ -364,7 +364,12 @@ TEST_F(Hilfe, InAFreeGameTheSuggestionRaisesTheCardToLayAwayOrToPlay) {
   Maus.Modus = static_cast<short>(Maus_Wegdruecken | Maus_Ziehen_Spielt);
   Strg('V');
   Ereignis();
-  EXPECT_EQ(Hand()->Get(Hand()->Select()), Druecken_Vorschlag(Hand(), ich->Vorschlag_Info()->Trumpf));
+  // The discard choice draws between equally good cards: any of its proposals counts.
+  std::set<KARTE> vorschlaege;
+  for (int n = 0; n < 60; ++n) vorschlaege.insert(Druecken_Vorschlag(Hand(), ich->Vorschlag_Info()->Trumpf));
+  ASSERT_GT(Hand()->Select(), 0);
+  EXPECT_TRUE(vorschlaege.count(Hand()->Get(Hand()->Select())));
+  EXPECT_LT(vorschlaege.size(), static_cast<std::size_t>(Hand()->Karten()));
   // With both cards laid away there is nothing to suggest.
   SPIELKARTEN* karten = Tisch()->Do_Spielkarten();
   karten->Karten_Select(Mensch(), 0);
